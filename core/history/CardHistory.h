@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/fs/FileSystem.h"
+#include "core/fs/Result.h"
+#include "core/history/HistoryEntry.h"
+#include "core/history/HistoryPlace.h"
+
+namespace core::history {
+
+// The history of one card, kept on this computer in a folder of its own under the history root:
+//
+//     <root>/<key>/card.json           the card's folder and volume, for people who look
+//     <root>/<key>/objects/<sha256>    each distinct content of a card file, once
+//     <root>/<key>/entries/<id>.json   one per write: when, which file, which command, the
+//                                      content before and after
+//
+// Everything is written as the card is: a temporary file, pushed to the medium, renamed into
+// place. An entry is only written once both its contents are kept, so a writer killed at any
+// moment leaves a history that reads; what it left half-way is ignored and cleared later.
+class CardHistory {
+public:
+    // The history of the card in `cardFolder`, under `root` (none: there is nowhere to keep
+    // one, and every call fails), written through `fs`, kept under `capBytes`.
+    CardHistory(FileSystem& fs, std::optional<std::string> root, const std::string& cardFolder,
+                std::uint64_t capBytes = kDefaultCapBytes);
+
+    const std::string& Folder() const { return m_folder; }  // empty without a root
+    const CardIdentity& Card() const { return m_card; }
+    std::uint64_t CapBytes() const { return m_cap; }
+
+    // Every entry that reads, newest first. A history never written lists no entries.
+    Result<std::vector<Entry>> Entries();
+    // The entry with that id. OpenFailed with FileNotFound when there is none.
+    Result<Entry> FindEntry(std::uint64_t id);
+
+    // Keeps the content of `file`, read from its start, and names it. A content kept already is
+    // only read. Refused with FileTooLarge when it is larger than the cap.
+    Result<Version> Keep(File& file);
+    // Opens a kept content for reading.
+    Result<std::unique_ptr<File>> OpenVersion(const Version& version);
+    // Reads a kept content whole, checking that it still is what its name says.
+    Result<std::vector<std::uint8_t>> ReadVersion(const Version& version);
+
+    // Writes `entry` with the next free id (which it gives), then lets the oldest entries go
+    // while the contents they keep exceed the cap; the newest version of each file always stays.
+    Result<std::uint64_t> Add(Entry entry);
+
+private:
+    std::string ObjectPath(const std::string& sha256) const;
+    std::string EntriesFolder() const;
+    Result<> MakeFolders();
+    Result<> WriteCardNote();
+    void Prune();
+
+    FileSystem& m_fs;
+    CardIdentity m_card;
+    std::string m_folder;
+    std::uint64_t m_cap;
+};
+
+// The cap of a card's history: "cap_megabytes" in <root>/settings.json when it names one,
+// otherwise kDefaultCapBytes.
+std::uint64_t CapOfRoot(FileSystem& fs, const std::optional<std::string>& root);
+
+}  // namespace core::history
