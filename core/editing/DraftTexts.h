@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/editing/ProgramDraft.h"
+#include "core/editing/Timetable.h"
+#include "core/text/Translate.h"
+
+namespace core {
+
+// The sentences of the bulk editor, in Chinese (UTF-8), marked for translation under the context
+// "Draft": the window translates them, the command line prints them as they are. A sentence
+// about rows has %1 where the rows go (RowNumbersText); one about a line of a timetable has %1
+// where its line number goes.
+const char* DraftProblemTemplate(DraftProblem problem);
+const char* TimetableProblemTemplate(TimetableProblem problem);
+
+// "3, 5, 12": rows from 0 written from 1, as the table numbers them; the same in every language.
+std::string RowNumbersText(std::span<const std::size_t> rows);
+
+// The untranslated sentences, as the command line prints them.
+std::string DraftRefusalText(const DraftRefusal& refusal);
+std::string TimetableErrorText(const TimetableError& error);
+
+}  // namespace core
