@@ -58,6 +58,8 @@ struct TimerData {
     TimerRecord record;
     std::vector<std::u16string> musicNames;
     MusicSource source = MusicSource::Internal;
+
+    bool operator==(const TimerData&) const = default;
 };
 
 // What a store operation leaves behind: the file's count of timers after it, whenever the file
