@@ -373,6 +373,38 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Unexpected error; not finished: </translation>
     </message>
     <message>
+        <source>%1 不是一个程序。程序的名字（可带 .DAT，不分大小写）：</source>
+        <translation>%1 is not a program. The programs (.DAT and any case allowed):</translation>
+    </message>
+    <message>
+        <source>什么都没有写。</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>定时没有变化，什么都没有写。</source>
+        <translation>The timers stay as they are; nothing was written.</translation>
+    </message>
+    <message>
+        <source>试运行：以上是将要做的修改，什么都没有写。</source>
+        <translation>Dry run: the changes above would be made; nothing was written.</translation>
+    </message>
+    <message>
+        <source>没有开始时间在这个范围内的定时，什么都没有写。</source>
+        <translation>No timer starts in this range; nothing was written.</translation>
+    </message>
+    <message>
+        <source>不是 HH:MM 形式的时间：%1</source>
+        <translation>Not a time of the form HH:MM: %1</translation>
+    </message>
+    <message>
+        <source>范围的开始晚于结束。</source>
+        <translation>The range starts after it ends.</translation>
+    </message>
+    <message>
+        <source>文件太大：最多读取 %1 字节。</source>
+        <translation>The file is too large: at most %1 bytes are read.</translation>
+    </message>
+    <message>
         <source>删除：</source>
         <translation>Removed: </translation>
     </message>

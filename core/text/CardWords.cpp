@@ -100,6 +100,16 @@ constexpr KeyedText kWords[] = {
     {"diff.too-large", TAVREL_TRANSLATE_NOOP("CardWords", "文件太大，无法比较：它的文档将超过 %1 字节。")},
     {"tool.out-of-memory", TAVREL_TRANSLATE_NOOP("CardWords", "内存不足，没有完成。")},
     {"tool.unexpected", TAVREL_TRANSLATE_NOOP("CardWords", "意外的错误，没有完成：")},
+    // Editing one program: shift and generate.
+    {"program.unknown", TAVREL_TRANSLATE_NOOP("CardWords", "%1 不是一个程序。程序的名字（可带 .DAT，不分大小写）：")},
+    {"edit.written", TAVREL_TRANSLATE_NOOP("CardWords", "已写入。")},
+    {"edit.not-written", TAVREL_TRANSLATE_NOOP("CardWords", "什么都没有写。")},
+    {"edit.unchanged", TAVREL_TRANSLATE_NOOP("CardWords", "定时没有变化，什么都没有写。")},
+    {"edit.dry-run", TAVREL_TRANSLATE_NOOP("CardWords", "试运行：以上是将要做的修改，什么都没有写。")},
+    {"shift.none-in-range", TAVREL_TRANSLATE_NOOP("CardWords", "没有开始时间在这个范围内的定时，什么都没有写。")},
+    {"shift.bad-time", TAVREL_TRANSLATE_NOOP("CardWords", "不是 HH:MM 形式的时间：%1")},
+    {"shift.bad-range", TAVREL_TRANSLATE_NOOP("CardWords", "范围的开始晚于结束。")},
+    {"generate.too-large", TAVREL_TRANSLATE_NOOP("CardWords", "文件太大：最多读取 %1 字节。")},
 };
 
 }  // namespace

@@ -13,8 +13,6 @@ using namespace core;
 
 std::string PathOf(const std::string& name) { return JoinPath(kFolder, name); }
 
-namespace {
-
 void Store(testsupport::MemoryFileSystem& fs, const std::string& name, std::uint16_t program,
            const std::vector<TimerData>& timers) {
     for (std::size_t i = 0; i < timers.size(); ++i) {
@@ -23,6 +21,8 @@ void Store(testsupport::MemoryFileSystem& fs, const std::string& name, std::uint
         if (!stored.ok()) throw std::runtime_error("fixture not stored: " + name);
     }
 }
+
+namespace {
 
 void Dates(testsupport::MemoryFileSystem& fs, const std::string& name, std::vector<SpecialDate> dates) {
     if (!WriteDateFile(fs, PathOf(name), dates).ok()) throw std::runtime_error("fixture not stored: " + name);

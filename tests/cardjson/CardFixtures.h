@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/cardjson/ImportCard.h"
+#include "core/schedule/ScheduleFile.h"
 #include "tests/support/MemoryFileSystem.h"
 
 // Card folders made by the store itself (every mode, a full program, copies, deletes, dates)
@@ -15,6 +16,10 @@ inline const std::string kFolder = "card";
 
 // The file `name` ("SCH01.DAT") of the card folder.
 std::string PathOf(const std::string& name);
+
+// The program file `name` of program `program` (from 0) holding `timers`, as the store writes it.
+void Store(testsupport::MemoryFileSystem& fs, const std::string& name, std::uint16_t program,
+           const std::vector<core::TimerData>& timers);
 
 // A timer of each mode in SCH01 and in SPSCH01, and a list in each of SDATE01 to SDATE06.
 void LayEveryMode(testsupport::MemoryFileSystem& fs);

@@ -3,50 +3,20 @@
 // music lists, and when memory runs out in the middle of one.
 #include <gtest/gtest.h>
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 
 #include "core/cardjson/DocumentWriter.h"
 #include "tests/cardjson/CardFixtures.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/FaultyFileSystem.h"
-#include "tools/card/CardSource.h"
+#include "tests/tools/CommandRun.h"
 #include "tools/card/Commands.h"
 
 namespace {
 
 using namespace cardfixtures;
+using namespace commandrun;
 using testsupport::MemoryFileSystem;
-
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs `tavrel-card <arguments>` through `fs`, with `limit` as the largest document import reads.
-Outcome RunCommand(core::FileSystem& fs, std::vector<std::string> arguments,
-                   std::uint64_t limit = core::cardjson::kLargestDocument) {
-    const cardtool::ToolContext kept = cardtool::Context();
-    cardtool::Context() = {&fs, limit};
-    CLI::App app;
-    app.require_subcommand(1);
-    Outcome outcome;
-    for (const auto add : {cardtool::AddCheckCommand, cardtool::AddShowCommand, cardtool::AddExportCommand,
-                           cardtool::AddImportCommand, cardtool::AddDiffCommand}) {
-        add(app, outcome.exitCode);
-    }
-    arguments.insert(arguments.begin(), "tavrel-card");
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    app.parse(static_cast<int>(pointers.size()), pointers.data());
-    outcome.out = testing::internal::GetCapturedStdout();
-    outcome.err = testing::internal::GetCapturedStderr();
-    cardtool::Context() = kept;
-    return outcome;
-}
 
 std::string DocumentOf(MemoryFileSystem& fs) {
     std::string text;

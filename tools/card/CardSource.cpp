@@ -32,6 +32,12 @@ ToolContext& Context() {
 
 void NoteWorkingOn(const std::string& path) { WorkingOn() = path; }
 
+core::history::WriteRecorder ToolRecorder() {
+    const ToolContext& context = Context();
+    if (!context.history) return core::history::WriteRecorder(*context.fs);
+    return core::history::WriteRecorder(*context.fs, context.history->root, *context.history->fs);
+}
+
 void RunGuarded(const std::string& command, int& exitCode, const std::function<void()>& work) {
     NoteWorkingOn("");
     const auto stopped = [&](const std::string& why) {
@@ -62,6 +68,13 @@ void ComplainOf(const std::string& command, const std::optional<core::FileError>
     Complain(command, core::FileErrorText(error.value_or(core::FileError(core::FileErrorCause::Generic, path))));
 }
 
+void ComplainOfWrite(const std::string& command, const core::Failure& failure) {
+    const core::FileError error = failure.error.value_or(core::FileError(core::FileErrorCause::Generic, ""));
+    const std::string text = core::FileErrorText(error);
+    // A sentence about the card does not say which file: the tool says it first.
+    Complain(command, core::FileErrorTextNamesFile(error.cause()) ? text : error.path() + ": " + text);
+}
+
 bool FolderListed(const std::string& command, const std::string& folder) {
     NoteWorkingOn(folder);
     const auto listed = Context().fs->ListFolder(folder);
@@ -83,6 +96,11 @@ std::filesystem::path NativePath(const std::string& utf8) {
 }  // namespace
 
 std::optional<std::string> DocumentText(const std::string& command, const std::string& file) {
+    return InputText(command, file, Context().largestDocument, core::CardWord("problem.too-large"));
+}
+
+std::optional<std::string> InputText(const std::string& command, const std::string& file, std::uint64_t limit,
+                                     std::string_view tooLarge) {
     const auto fail = [&](const std::optional<core::FileError>& error) -> std::optional<std::string> {
         ComplainOf(command, error, file);
         return std::nullopt;
@@ -94,10 +112,9 @@ std::optional<std::string> DocumentText(const std::string& command, const std::s
     if (!opened.ok()) return fail(opened.error());
     const auto length = (*opened)->Length();
     if (!length.ok()) return fail(length.error());
-    // Import reads a document whole: a larger one is not read into memory at all.
-    if (*length > Context().largestDocument) {
-        Complain(command, file + ": " +
-                              WithValue(core::CardWord("problem.too-large"), std::to_string(Context().largestDocument)));
+    // The file is read whole: a larger one is not read into memory at all.
+    if (*length > limit) {
+        Complain(command, file + ": " + WithValue(tooLarge, std::to_string(limit)));
         return std::nullopt;
     }
     std::string text(static_cast<std::size_t>(*length), '\0');

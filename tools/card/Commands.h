@@ -26,5 +26,10 @@ void AddDiffCommand(CLI::App& app, int& exitCode);
 void AddHistoryCommand(CLI::App& app, int& exitCode);
 // restore FOLDER ENTRY | --all-before TIME [--dry-run]: puts kept versions back.
 void AddRestoreCommand(CLI::App& app, int& exitCode);
+// shift FOLDER PROGRAM --minutes N [--from HH:MM] [--to HH:MM] [--dry-run]: moves timers of a program.
+void AddShiftCommand(CLI::App& app, int& exitCode);
+// generate FOLDER PROGRAM --timetable FILE --rules FILE [--append] [--dry-run]: a timetable's bells
+// as the timers of a program.
+void AddGenerateCommand(CLI::App& app, int& exitCode);
 
 }  // namespace cardtool

@@ -14,7 +14,7 @@ std::optional<core::history::WriteRecorder> RecorderFor(const std::string& comma
         Complain(command, core::FileErrorText(listed.error().value_or(core::FileError(core::FileErrorCause::Generic, folder))));
         return std::nullopt;
     }
-    core::history::WriteRecorder recorder(fs);
+    core::history::WriteRecorder recorder = ToolRecorder();
     if (!recorder.Root()) {
         Complain(command, std::string(core::HistoryWord("error.no-place")));
         return std::nullopt;

@@ -54,8 +54,9 @@ void AddImportCommand(CLI::App& app, int& exitCode) {
             }
             SettleCard("import", options->folder);
             const auto text = DocumentText("import", options->file);
-            const auto imported =
-                text ? core::cardjson::ImportDocument(fs, options->folder, *text, options->dryRun) : core::cardjson::DocumentImport{};
+            auto recorder = ToolRecorder();
+            const auto imported = text ? core::cardjson::ImportDocument(fs, options->folder, *text, options->dryRun, &recorder)
+                                       : core::cardjson::DocumentImport{};
             if (!text || imported.error) {
                 if (imported.error) ComplainAbout("import", options->file, *imported.error);
                 exitCode = kExitFailed;
@@ -70,11 +71,7 @@ void AddImportCommand(CLI::App& app, int& exitCode) {
             if (report.noHistoryCopy) Complain("import", core::NoHistoryCopyText());
             exitCode = kExitClean;
             if (report.failure) {
-                const core::FileError error = report.failure->error.value_or(core::FileError(core::FileErrorCause::Generic, ""));
-                const std::string text = core::FileErrorText(error);
-                // A sentence about the card does not say which file: the tool says it first.
-                Complain("import",
-                         core::FileErrorTextNamesFile(error.cause()) ? text : error.path() + ": " + text);
+                ComplainOfWrite("import", *report.failure);
                 const bool nothingWritten = std::none_of(report.files.begin(), report.files.end(), [](const auto& file) {
                     return file.outcome == ImportOutcome::Written;
                 });

@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     cardtool::AddDiffCommand(app, exitCode);
     cardtool::AddHistoryCommand(app, exitCode);
     cardtool::AddRestoreCommand(app, exitCode);
+    cardtool::AddShiftCommand(app, exitCode);
+    cardtool::AddGenerateCommand(app, exitCode);
 
     try {
         std::vector<std::string> arguments = cardtool::Utf8Arguments(argc, argv);

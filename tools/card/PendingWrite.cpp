@@ -27,7 +27,7 @@ void TellSettlements(const std::string& command, const std::vector<core::history
 }
 
 void SettleCard(const std::string& command, const std::string& folder) {
-    core::history::WriteRecorder recorder(*Context().fs);
+    core::history::WriteRecorder recorder = ToolRecorder();
     recorder.SettlePending(folder);
     TellSettlements(command, recorder.TakeSettlements());
     if (recorder.TakeMissedCopy()) Complain(command, core::NoHistoryCopyText());

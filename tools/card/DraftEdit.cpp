@@ -1,0 +1,93 @@
+#include "tools/card/DraftEdit.h"
+
+#include <iostream>
+#include <span>
+
+#include "core/cardjson/CardJson.h"
+#include "core/cardjson/CardWordsOf.h"
+#include "core/cardjson/FileChange.h"
+#include "core/editing/DraftFile.h"
+#include "core/editing/DraftTexts.h"
+#include "core/text/CardWords.h"
+#include "core/text/HistoryTexts.h"
+#include "tools/card/CardSource.h"
+#include "tools/card/Commands.h"
+#include "tools/card/PendingWrite.h"
+
+namespace cardtool {
+
+namespace {
+
+using namespace core::cardjson;
+
+// "SPSCH02 第二组程序：无法读取：程序文件比文件头还短，文件已损坏。", as show says it.
+std::string UnreadableLine(const core::CardFile& file) {
+    FileImage image;
+    image.id = file.id;
+    image.state = file.state;
+    image.damage = file.damage;
+    image.failure = file.failure;
+    return FileHeadLine(file.id, FileSummary(FileToJson(image)));
+}
+
+void Say(std::string_view key) { std::cout << core::CardWord(key) << '\n'; }
+
+// Prints what saving the draft changes in its file, as the history says a write.
+void PrintChange(core::CardFileId id, const std::optional<std::vector<std::uint8_t>>& before,
+                 const core::ProgramDraft& draft) {
+    const std::vector<std::uint8_t> after = core::DraftFileBytes(draft);
+    const FileVersion old = before ? FileVersion(std::span(*before)) : std::nullopt;
+    for (const std::string& line : DescribeFileChange(id, old, std::span(after), ChangeWords())) {
+        std::cout << line << '\n';
+    }
+}
+
+int Save(const ProgramEdit& request, core::ProgramDraft& draft) {
+    auto recorder = ToolRecorder();
+    const core::DraftSaving saving = core::SaveDraft(draft, recorder, request.folder);
+    TellSettlements(request.command, saving.settled);
+    if (saving.noHistoryCopy) Complain(request.command, core::NoHistoryCopyText());
+    if (saving.saved) {
+        std::cout << core::CardFileName(request.program.kind, request.program.program) << "："
+                  << core::CardWord("edit.written") << '\n';
+        return kExitClean;
+    }
+    if (saving.refusal) return Refuse(request.command, request.program, *saving.refusal);
+    ComplainOfWrite(request.command, saving.failure.value_or(core::Failure{}));
+    Complain(request.command, std::string(core::CardWord("edit.not-written")));
+    return kExitFileError;
+}
+
+}  // namespace
+
+int Refuse(const std::string& command, core::CardFileId program, const core::DraftRefusal& refusal) {
+    Complain(command, FileHeading(program) + "：" + core::DraftRefusalText(refusal));
+    return kExitFailed;
+}
+
+int EditProgram(const ProgramEdit& request, const DraftEditing& edit) {
+    if (!FolderListed(request.command, request.folder)) return kExitFailed;
+    const core::CardFileId id = request.program;
+    NoteWorkingOn(core::CardFilePath(request.folder, id.kind, id.program));
+    core::DraftOpening opened = core::OpenDraft(*Context().fs, request.folder, id.kind, id.program);
+    if (!opened.draft) {
+        // Nobody edits half a file.
+        Complain(request.command, UnreadableLine(opened.file));
+        return kExitFileError;
+    }
+    core::ProgramDraft& draft = *opened.draft;
+    const auto before = draft.basis() ? std::optional(core::DraftFileBytes(draft)) : std::nullopt;
+    if (const auto refused = edit(draft)) return *refused;
+    if (!draft.Unsaved()) {
+        Say("edit.unchanged");
+        return kExitClean;
+    }
+    // A dry run must not promise what the save would refuse.
+    if (draft.size() > core::kMaxTimers) return Refuse(request.command, id, {core::DraftProblem::TooManyRows, {}});
+    PrintChange(id, before, draft);
+    if (!request.dryRun) return Save(request, draft);
+    Say("edit.dry-run");
+    return kExitClean;
+}
+
+}  // namespace cardtool

@@ -1,0 +1,33 @@
+#pragma once
+
+// The road of a command that edits one program as a whole: the card settled, the program's draft
+// opened and edited, what would change said the way diff says it, then the draft saved in one
+// step through the card's history, unless it is a dry run.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/card/CardFiles.h"
+#include "core/editing/ProgramDraft.h"
+
+namespace cardtool {
+
+struct ProgramEdit {
+    std::string command;  // as the messages name it: "shift"
+    std::string folder;
+    core::CardFileId program{};
+    bool dryRun = false;
+};
+
+// Edits the draft: none when done, otherwise the exit code after saying on stderr why not.
+using DraftEditing = std::function<std::optional<int>(core::ProgramDraft& draft)>;
+
+// Runs `edit` on the program's draft and saves it; gives the exit code.
+int EditProgram(const ProgramEdit& request, const DraftEditing& edit);
+
+// Says on stderr why the draft of `program` refused: its sentence, after the program's heading.
+// Gives the exit code of a refusal.
+int Refuse(const std::string& command, core::CardFileId program, const core::DraftRefusal& refusal);
+
+}  // namespace cardtool

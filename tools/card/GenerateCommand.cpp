@@ -1,0 +1,103 @@
+// generate FOLDER PROGRAM --timetable FILE --rules FILE [--append] [--dry-run]: the bells of a
+// school timetable as timers of one program, in place of its timers or after them, written in one
+// rewrite of the program file. A bad timetable row or rules document writes nothing.
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/cardjson/BellRulesJson.h"
+#include "core/editing/DraftTexts.h"
+#include "core/editing/Timetable.h"
+#include "core/text/CardWords.h"
+#include "tools/card/CardSource.h"
+#include "tools/card/Commands.h"
+#include "tools/card/DraftEdit.h"
+#include "tools/card/ProgramArgument.h"
+
+namespace cardtool {
+
+namespace {
+
+struct Options {
+    std::string folder;
+    std::string program;
+    std::string timetable;
+    std::string rules;
+    bool append = false;
+    bool dryRun = false;
+};
+
+// A timetable or a rules document is read whole; a school's are a few kilobytes.
+constexpr std::uint64_t kLargestInput = 4u << 20;
+
+std::optional<std::string> InputOf(const std::string& file) {
+    return InputText("generate", file, kLargestInput, core::CardWord("generate.too-large"));
+}
+
+// The periods of the timetable in `file`; none after saying on stderr each bad row, by its line.
+std::optional<std::vector<core::Period>> PeriodsOf(const std::string& file) {
+    const auto text = InputOf(file);
+    if (!text) return std::nullopt;
+    core::Timetable timetable = core::ParseTimetable(*text);
+    if (timetable.errors.empty()) return std::move(timetable.periods);
+    for (const core::TimetableError& error : timetable.errors) {
+        Complain("generate", file + ": " + core::TimetableErrorText(error));
+    }
+    return std::nullopt;
+}
+
+std::optional<core::BellRules> RulesOf(const std::string& file) {
+    const auto text = InputOf(file);
+    if (!text) return std::nullopt;
+    core::cardjson::BellRulesReading read = core::cardjson::ReadBellRules(*text);
+    if (read.rules) return std::move(read.rules);
+    ComplainAbout("generate", file, read.error.value_or(core::cardjson::DocumentError{}));
+    return std::nullopt;
+}
+
+// The bells of the timetable in the program: in place of its timers, or after them.
+std::optional<int> Generate(core::ProgramDraft& draft, const Options& options, core::CardFileId program) {
+    // Both inputs are read and said wrong before either stops the command.
+    const auto periods = PeriodsOf(options.timetable);
+    const auto rules = RulesOf(options.rules);
+    if (!periods || !rules) return kExitFailed;
+    core::Generated generated = core::GenerateBells(*periods, *rules, program.kind);
+    if (generated.refusal) return Refuse("generate", program, *generated.refusal);
+    const core::DraftAnswer answer = options.append ? draft.Insert(draft.size(), std::move(generated.rows))
+                                                    : draft.ReplaceAll(std::move(generated.rows));
+    if (answer) return Refuse("generate", program, *answer);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AddGenerateCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand(
+        "generate", "Make the timers of PROGRAM in FOLDER the bells of a school timetable.");
+    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
+    command->add_option("PROGRAM", options->program, "The program: SCH01 ... SCH04, SPSCH01 ... SPSCH06 (.DAT and any case allowed).")
+        ->required();
+    command->add_option("--timetable", options->timetable,
+                        "The timetable: one period a line, \"name, HH:MM, HH:MM\" (start, end), comma or tab separated.")
+        ->required();
+    command->add_option("--rules", options->rules,
+                        "The bell rules, a JSON document: what the preparatory, start and end bells play, where, and when.")
+        ->required();
+    command->add_flag("--append", options->append, "Add the bells after the program's timers, rather than in their place.");
+    command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
+    command->callback([options, &exitCode] {
+        RunGuarded("generate", exitCode, [&] {
+            const auto program = ProgramNamed("generate", options->program);
+            if (!program) {
+                exitCode = kExitFailed;
+                return;
+            }
+            exitCode = EditProgram({"generate", options->folder, *program, options->dryRun},
+                                   [&](core::ProgramDraft& draft) { return Generate(draft, *options, *program); });
+        });
+    });
+}
+
+}  // namespace cardtool

@@ -1,0 +1,118 @@
+// shift FOLDER PROGRAM --minutes N [--from HH:MM] [--to HH:MM] [--dry-run]: moves the timers of one
+// program whose start lies in the range (both ends included, the end's whole minute) by N
+// minutes, start and end alike, in one rewrite of the program file. A shift that would push any
+// of them out of the day is refused, naming them, and nothing is written.
+#include <cctype>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/text/CardWords.h"
+#include "tools/card/CardSource.h"
+#include "tools/card/Commands.h"
+#include "tools/card/DraftEdit.h"
+#include "tools/card/ProgramArgument.h"
+
+namespace cardtool {
+
+namespace {
+
+struct Options {
+    std::string folder;
+    std::string program;
+    int minutes = 0;
+    std::string from;
+    std::string to;
+    bool dryRun = false;
+};
+
+// "08:59" (or "08:59:30"); `lastSecond` fills the seconds of a time given without them, so that
+// the end of a range takes its whole minute. None for anything else.
+std::optional<core::TimeOfDay> ClockTime(const std::string& text, bool lastSecond) {
+    const auto digits = [&](std::size_t at, int most) -> std::optional<std::uint8_t> {
+        if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
+            !std::isdigit(static_cast<unsigned char>(text[at + 1])))
+            return std::nullopt;
+        const int value = (text[at] - '0') * 10 + (text[at + 1] - '0');
+        if (value > most) return std::nullopt;
+        return static_cast<std::uint8_t>(value);
+    };
+    if ((text.size() != 5 && text.size() != 8) || text[2] != ':' || (text.size() == 8 && text[5] != ':'))
+        return std::nullopt;
+    const auto hour = digits(0, 23);
+    const auto minute = digits(3, 59);
+    const auto second = text.size() == 8 ? digits(6, 59) : std::optional<std::uint8_t>(lastSecond ? 59 : 0);
+    if (!hour || !minute || !second) return std::nullopt;
+    return core::TimeOfDay{*hour, *minute, *second};
+}
+
+// The range asked for; none after saying why on stderr.
+struct Range {
+    core::TimeOfDay from{0, 0, 0};
+    core::TimeOfDay to{23, 59, 59};
+};
+std::optional<Range> RangeOf(const Options& options) {
+    Range range;
+    for (const auto& [text, end, lastSecond] :
+         {std::tuple{&options.from, &range.from, false}, std::tuple{&options.to, &range.to, true}}) {
+        if (text->empty()) continue;
+        const auto time = ClockTime(*text, lastSecond);
+        if (!time) {
+            Complain("shift", WithValue(core::CardWord("shift.bad-time"), *text));
+            return std::nullopt;
+        }
+        *end = *time;
+    }
+    if (range.to < range.from) {
+        Complain("shift", std::string(core::CardWord("shift.bad-range")));
+        return std::nullopt;
+    }
+    return range;
+}
+
+std::optional<int> Shift(core::ProgramDraft& draft, const Range& range, int minutes, core::CardFileId program) {
+    std::vector<std::size_t> chosen;
+    for (std::size_t row = 0; row < draft.size(); ++row) {
+        const core::TimeOfDay start = core::StartOf(draft.rows()[row].record);
+        if (range.from <= start && start <= range.to) chosen.push_back(row);
+    }
+    if (chosen.empty()) {
+        std::cout << core::CardWord("shift.none-in-range") << '\n';
+        return kExitClean;
+    }
+    if (const auto refused = draft.Shift(chosen, minutes)) return Refuse("shift", program, *refused);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AddShiftCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand(
+        "shift", "Move the timers of PROGRAM in FOLDER whose start lies in a range by a number of minutes, start and end alike.");
+    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
+    command->add_option("PROGRAM", options->program, "The program: SCH01 ... SCH04, SPSCH01 ... SPSCH06 (.DAT and any case allowed).")
+        ->required();
+    command->add_option("--minutes", options->minutes, "How far: minutes later, or earlier when negative.")->required();
+    command->add_option("--from", options->from, "Only timers starting at this time (HH:MM) or later; without it, from 00:00.");
+    command->add_option("--to", options->to,
+                        "Only timers starting at this time or earlier, its whole minute (HH:MM: up to HH:MM:59); without it, to 23:59:59.");
+    command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
+    command->callback([options, &exitCode] {
+        RunGuarded("shift", exitCode, [&] {
+            const auto program = ProgramNamed("shift", options->program);
+            const auto range = program ? RangeOf(*options) : std::nullopt;
+            if (!range) {
+                exitCode = kExitFailed;
+                return;
+            }
+            exitCode = EditProgram({"shift", options->folder, *program, options->dryRun},
+                                   [&](core::ProgramDraft& draft) { return Shift(draft, *range, options->minutes, *program); });
+        });
+    });
+}
+
+}  // namespace cardtool
