@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/card/CardReader.h"
+#include "core/editing/DraftTexts.h"
 #include "core/text/HistoryTexts.h"
 #include "tests/card/NamedCases.h"
 #include "tests/cardjson/CardFixtures.h"
@@ -52,13 +53,25 @@ std::string Clock(int hour, int minute, int second) {
 // The starts of the timers of program `id` as the card reader reads them.
 std::vector<std::string> Starts(MemoryFileSystem& fs, core::CardFileId id) {
     std::vector<std::string> starts;
-    for (const core::TimerData& timer : core::ReadCard(fs, kFolder)[id].timers) {
+    const core::Card card = core::ReadCard(fs, kFolder);
+    for (const core::TimerData& timer : card[id].timers) {
         starts.push_back(Clock(timer.record.startHour, timer.record.startMinute, timer.record.startSecond));
     }
     return starts;
 }
 
 constexpr core::CardFileId kSch01{core::CardFileKind::GeneralSchedule, 0};
+
+// Two periods, and a preparatory bell two minutes before each, a start and an end bell.
+const std::string kTimetable = "节次,开始,结束\n第一节,08:00,08:45\n第二节,08:55,09:40\n";
+const std::string kRules = R"({"preparatory": {"minutes-before": 2, "music": ["pre.mp3"]},
+                               "start": {"music": ["start.mp3"]}, "end": {"music": ["end.mp3"], "seconds": 30}})";
+const std::vector<std::string> kBells = {"07:58:00", "08:00:00", "08:45:00", "08:53:00", "08:55:00", "09:40:00"};
+
+void LayInputs(MemoryFileSystem& fs, const std::string& timetable = kTimetable, const std::string& rules = kRules) {
+    fs.SetFile("timetable.csv", testsupport::Bytes(timetable.begin(), timetable.end()));
+    fs.SetFile("rules.json", testsupport::Bytes(rules.begin(), rules.end()));
+}
 
 std::map<std::string, testsupport::Bytes> Files(const MemoryFileSystem& fs) {
     std::map<std::string, testsupport::Bytes> files;
@@ -67,7 +80,7 @@ std::map<std::string, testsupport::Bytes> Files(const MemoryFileSystem& fs) {
 }
 
 // Runs `arguments`, "F" standing for the card's folder.
-Outcome Run(InProcessTool& tool, std::vector<std::string> arguments) {
+Outcome RunOnCard(InProcessTool& tool, std::vector<std::string> arguments) {
     for (std::string& argument : arguments) {
         if (argument == "F") argument = kFolder;
     }
@@ -90,7 +103,7 @@ TEST_P(Shift, MovesTheTimersStartingInTheRange) {
     InProcessTool tool(fs);
     std::vector<std::string> arguments = {"shift", "F"};
     arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-    const Outcome run = Run(tool, arguments);
+    const Outcome run = RunOnCard(tool, arguments);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(Starts(fs, kSch01), GetParam().starts);
@@ -115,6 +128,58 @@ const ShiftCase kShifts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, Shift, testing::ValuesIn(kShifts), namedcases::kCaseName);
 
+// --- the bells of a timetable -------------------------------------------------------------------
+
+struct GenerateCase {
+    const char* name;
+    std::vector<std::string> arguments;  // after "generate F"
+    core::CardFileId program;
+    std::vector<std::string> starts;  // of the program afterwards
+};
+
+class Generate : public testing::TestWithParam<GenerateCase> {};
+
+TEST_P(Generate, WritesTheBellsOfEachPeriod) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    LayInputs(fs);
+    InProcessTool tool(fs);
+    std::vector<std::string> arguments = {"generate", "F"};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    arguments.insert(arguments.end(), {"--timetable", "timetable.csv", "--rules", "rules.json"});
+    const Outcome run = RunOnCard(tool, arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Starts(fs, GetParam().program), GetParam().starts);
+}
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const GenerateCase kGenerated[] = {
+    {"InPlaceOfTheTimers", {"SCH01"}, kSch01, kBells},
+    {"AfterTheTimers", {"sch01", "--append"}, kSch01,
+     Joined({"07:59:59", "08:00:00", "08:59:30", "09:00:00"}, kBells)},
+    {"IntoAProgramWithoutAFile", {"SCH03.DAT"}, {core::CardFileKind::GeneralSchedule, 2}, kBells},
+    {"IntoASpecialProgram", {"spsch01.dat"}, {core::CardFileKind::SpecialSchedule, 0}, kBells},
+};
+
+INSTANTIATE_TEST_SUITE_P(Timetables, Generate, testing::ValuesIn(kGenerated), namedcases::kCaseName);
+
+TEST(GenerateOnASpecialProgram, GivesItsTimersNoWeekdays) {
+    MemoryFileSystem fs;
+    LayInputs(fs);
+    InProcessTool tool(fs);
+    ASSERT_EQ(RunOnCard(tool, {"generate", "F", "SPSCH01", "--timetable", "timetable.csv", "--rules", "rules.json"}).exitCode, 0);
+    const core::Card card = core::ReadCard(fs, kFolder);
+    const auto& timers = card[core::CardFileId{core::CardFileKind::SpecialSchedule, 0}].timers;
+    ASSERT_EQ(timers.size(), kBells.size());
+    for (const core::TimerData& timer : timers) EXPECT_EQ(timer.record.weekdays, 0u);
+    EXPECT_EQ(timers[1].musicNames, std::vector<std::u16string>{u"start.mp3"});
+}
+
 // --- what is refused, writing nothing ----------------------------------------------------------
 
 struct RefusedCase {
@@ -122,6 +187,8 @@ struct RefusedCase {
     std::vector<std::string> arguments;  // "F" for the card's folder
     int exitCode;
     std::string err;  // a part of what it says on stderr
+    std::string timetable = kTimetable;
+    std::string rules = kRules;
 };
 
 class Refused : public testing::TestWithParam<RefusedCase> {};
@@ -129,25 +196,30 @@ class Refused : public testing::TestWithParam<RefusedCase> {};
 TEST_P(Refused, SaysWhyAndWritesNothing) {
     MemoryFileSystem fs;
     LayCard(fs);
-    fs.SetFile("timetable.csv", testsupport::Bytes{});
+    LayInputs(fs, GetParam().timetable, GetParam().rules);
     const auto before = Files(fs);
     InProcessTool tool(fs);
-    const Outcome run = Run(tool, GetParam().arguments);
+    const Outcome run = RunOnCard(tool, GetParam().arguments);
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
     EXPECT_NE(run.err.find(GetParam().err), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(Files(fs), before);
 }
 
+std::vector<std::string> Generating(const std::string& program) {
+    return {"generate", "F", program, "--timetable", "timetable.csv", "--rules", "rules.json"};
+}
+
 const RefusedCase kRefusals[] = {
-    {"PastTheEndOfTheDay", {"shift", "F", "SCH02", "--minutes", "10"}, 2, "SCH02 第二组程序"},
-    {"BeforeTheStartOfTheDay", {"shift", "F", "SCH02", "--minutes", "-6"}, 2, "SCH02 第二组程序"},
+    {"PastTheEndOfTheDay", {"shift", "F", "SCH02", "--minutes", "5"}, 2,
+     "tavrel-card shift: SCH02 第二组程序 节目序号 1：第 1 行移动后将晚于 23:59:59，没有移动任何行。\n"},
+    {"BeforeTheStartOfTheDay", {"shift", "F", "SCH02", "--minutes", "-6"}, 2,
+     "tavrel-card shift: SCH02 第二组程序 节目序号 3：第 3 行移动后将早于 00:00:00，没有移动任何行。\n"},
     {"DateList", {"shift", "F", "SDATE01", "--minutes", "5"}, 2,
      "tavrel-card shift: SDATE01 不是一个程序。程序的名字（可带 .DAT，不分大小写）："
      "SCH01 SCH02 SCH03 SCH04 SPSCH01 SPSCH02 SPSCH03 SPSCH04 SPSCH05 SPSCH06\n"},
     {"NoSuchProgram", {"shift", "F", "SCH05.DAT", "--minutes", "5"}, 2, "SCH05.DAT 不是一个程序。"},
-    {"GenerateIntoADateList", {"generate", "F", "sdate02.dat", "--timetable", "t", "--rules", "r"}, 2,
-     "sdate02.dat 不是一个程序。"},
+    {"GenerateIntoADateList", Generating("sdate02.dat"), 2, "sdate02.dat 不是一个程序。"},
     {"TimeWithoutTwoDigits", {"shift", "F", "SCH01", "--minutes", "5", "--from", "8:00"}, 2,
      "tavrel-card shift: 不是 HH:MM 形式的时间：8:00\n"},
     {"HourPastTheDay", {"shift", "F", "SCH01", "--minutes", "5", "--to", "24:00"}, 2, "不是 HH:MM 形式的时间：24:00"},
@@ -156,9 +228,96 @@ const RefusedCase kRefusals[] = {
     {"NoMinutes", {"shift", "F", "SCH01"}, 2, "--minutes"},
     {"DamagedProgram", {"shift", "F", "SPSCH02", "--minutes", "5"}, 3,
      "tavrel-card shift: SPSCH02 第二组程序：无法读取：程序文件比文件头还短，文件已损坏。\n"},
+    {"BadTimetableRows", Generating("SCH01"), 2,
+     "tavrel-card generate: timetable.csv: " + core::TimetableErrorText({2, core::TimetableProblem::TooFewFields}) +
+         "\ntavrel-card generate: timetable.csv: " + core::TimetableErrorText({4, core::TimetableProblem::BadTime}) + "\n",
+     "节次,开始,结束\n第一节,08:00\n第二节,08:55,09:40\n第三节,25:00,26:00\n"},
+    {"BellsBeforeTheDay", Generating("SCH01"), 2,
+     "tavrel-card generate: SCH01 第一组程序 节目序号 1",
+     "早读,00:01,00:30\n第一节,08:00,08:45\n"},
+    {"RulesNotJson", Generating("SCH01"), 2, "tavrel-card generate: rules.json: 不是有效的JSON。\n", kTimetable, "{"},
+    {"RulesOutOfRange", Generating("SCH01"), 2, "/start/seconds", kTimetable, R"({"start": {"seconds": 0}})"},
+    {"RulesUnknownField", Generating("SCH01"), 2, "/start/volume", kTimetable, R"({"start": {"volume": 3}})"},
+    {"MissingTimetable", {"generate", "F", "SCH01", "--timetable", "none.csv", "--rules", "rules.json"}, 2, "none.csv"},
+    {"TimetableTooLarge", Generating("SCH01"), 2,
+     "tavrel-card generate: timetable.csv: 文件太大：最多读取 4194304 字节。\n", std::string(4194305, '\n')},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, Refused, testing::ValuesIn(kRefusals), namedcases::kCaseName);
+
+// --- nothing to change -----------------------------------------------------------------------------
+
+struct UnchangedCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string out;
+    std::string rules = kRules;
+};
+
+class Unchanged : public testing::TestWithParam<UnchangedCase> {};
+
+TEST_P(Unchanged, SaysSoAndWritesNothing) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    LayInputs(fs, kTimetable, GetParam().rules);
+    const auto before = Files(fs);
+    InProcessTool tool(fs);
+    const Outcome run = RunOnCard(tool, GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, GetParam().out);
+    EXPECT_EQ(Files(fs), before);
+    EXPECT_EQ(RunOnCard(tool, {"history", "F"}).out, std::string(core::HistoryWord("list.empty")) + "\n");
+}
+
+const UnchangedCase kUnchanged[] = {
+    {"RangeCatchingNothing", {"shift", "F", "SCH01", "--minutes", "5", "--from", "09:00:01", "--to", "12:00"},
+     "没有开始时间在这个范围内的定时，什么都没有写。\n"},
+    {"NoMinutes", {"shift", "F", "SCH01", "--minutes", "0"}, "定时没有变化，什么都没有写。\n"},
+    {"NoBellsIntoAProgramWithoutAFile", Generating("SCH04"), "定时没有变化，什么都没有写。\n", "{}"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, Unchanged, testing::ValuesIn(kUnchanged), namedcases::kCaseName);
+
+// --- what a run says, and what it keeps --------------------------------------------------------
+
+TEST(DraftCommands, DryRunSaysTheChangeAndWritesNothing) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    const auto before = Files(fs);
+    InProcessTool tool(fs);
+    const Outcome run = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "10", "--from", "08:59", "--dry-run"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "DRY");
+    EXPECT_EQ(Files(fs), before);
+}
+
+TEST(DraftCommands, ARunSaysTheChangeAndIsKeptAsABulkEdit) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    LayInputs(fs);
+    InProcessTool tool(fs);
+    const Outcome shifted = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "10", "--from", "08:59"});
+    EXPECT_EQ(shifted.out, "RUN");
+    ASSERT_EQ(RunOnCard(tool, Generating("SCH03")).exitCode, 0);
+    const Outcome listed = RunOnCard(tool, {"history", "F"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    std::size_t bulkEdits = 0;
+    for (std::size_t at = 0; (at = listed.out.find("  批量编辑\n", at)) != std::string::npos; ++at) ++bulkEdits;
+    EXPECT_EQ(bulkEdits, 2u) << listed.out;
+    EXPECT_NE(listed.out.find("SCH03.DAT  批量编辑\n"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("SCH01.DAT  批量编辑\n"), std::string::npos) << listed.out;
+}
+
+TEST(DraftCommands, AWriteWithoutAHistoryCopyGoesOnAndSaysSo) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    InProcessTool tool(fs, core::cardjson::kLargestDocument, 0);
+    const Outcome run = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "5"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, std::string("tavrel-card shift: ") + core::NoHistoryCopyText() + "\n");
+    EXPECT_EQ(Starts(fs, kSch01), (std::vector<std::string>{"08:04:59", "08:05:00", "09:04:30", "09:05:00"}));
+}
 
 TEST(ProgramArgument, TakesStemsAndFileNamesOfProgramsInAnyCase) {
     using core::CardFileKind;
