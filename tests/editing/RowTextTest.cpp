@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/editing/DraftTexts.h"
 #include "core/editing/ProgramDraft.h"
 #include "core/editing/RowText.h"
 
@@ -202,6 +203,11 @@ TEST(RowText, WritesValuesThePagesCannotEnterSoThatReadingRefusesThem) {
     lone.record.musicCount = 1;
     EXPECT_EQ(RowsFromTabText(RowsToTabText(std::span(&lone, 1), kGeneral), kGeneral).errors,
               (std::vector<RowTextError>{{1, 11}}));
+}
+
+TEST(RowTextErrorText, NamesTheLineAndTheColumn) {
+    EXPECT_EQ(RowTextErrorText({12, 7}), "第 12 行第 7 列：这一列不能填这个值。");
+    EXPECT_EQ(RowTextErrorText({3, 0}), "第 3 行：这一行不是页面上能输入的定时。");
 }
 
 TEST(RowText, ReadsNothingFromBlankText) {

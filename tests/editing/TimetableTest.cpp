@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/editing/DraftTexts.h"
 #include "core/editing/Timetable.h"
 
 using namespace core;
@@ -125,6 +126,17 @@ TEST(TimetableLimits, RefusesATextLargerThanATimetableWithoutReadingIt) {
     EXPECT_TRUE(ParseTimetable(text).errors.empty());
     text += ' ';
     EXPECT_EQ(ParseTimetable(text).errors, (std::vector<TimetableError>{{0, P::TooLarge}}));
+}
+
+TEST(TimetableErrorText, NamesTheLineOfARowAndTheLimitsAsTheyAre) {
+    for (const P problem : {P::TooFewFields, P::TooManyFields, P::BadTime, P::EndBeforeStart, P::NotUtf8}) {
+        const std::string text = TimetableErrorText({37, problem});
+        EXPECT_TRUE(text.starts_with("第 37 行：")) << text;
+        EXPECT_EQ(text.find("%1"), std::string::npos) << text;
+    }
+    EXPECT_EQ(TimetableErrorText({0, P::NoPeriods}), "课表中没有任何一节课。");
+    EXPECT_NE(TimetableErrorText({0, P::TooLarge}).find(std::to_string(kLargestTimetable)), std::string::npos);
+    EXPECT_NE(TimetableErrorText({0, P::TooManyPeriods}).find(std::to_string(kMaxPeriods)), std::string::npos);
 }
 
 // Generation.
