@@ -401,6 +401,22 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>The range starts after it ends.</translation>
     </message>
     <message>
+        <source>这些课的铃声将早于 00:00:00，什么都没有写：%1</source>
+        <translation>The bells of these periods would ring before 00:00:00; nothing was written: %1</translation>
+    </message>
+    <message>
+        <source>这些课的铃声将晚于 23:59:59，什么都没有写：%1</source>
+        <translation>The bells of these periods would ring after 23:59:59; nothing was written: %1</translation>
+    </message>
+    <message>
+        <source>（第 %1 行）</source>
+        <translation> (line %1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>文件太大：最多读取 %1 字节。</source>
         <translation>The file is too large: at most %1 bytes are read.</translation>
     </message>

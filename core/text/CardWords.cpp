@@ -109,6 +109,11 @@ constexpr KeyedText kWords[] = {
     {"shift.none-in-range", TAVREL_TRANSLATE_NOOP("CardWords", "没有开始时间在这个范围内的定时，什么都没有写。")},
     {"shift.bad-time", TAVREL_TRANSLATE_NOOP("CardWords", "不是 HH:MM 形式的时间：%1")},
     {"shift.bad-range", TAVREL_TRANSLATE_NOOP("CardWords", "范围的开始晚于结束。")},
+    {"generate.before-day-start",
+     TAVREL_TRANSLATE_NOOP("CardWords", "这些课的铃声将早于 00:00:00，什么都没有写：%1")},
+    {"generate.past-day-end", TAVREL_TRANSLATE_NOOP("CardWords", "这些课的铃声将晚于 23:59:59，什么都没有写：%1")},
+    {"generate.line", TAVREL_TRANSLATE_NOOP("CardWords", "（第 %1 行）")},
+    {"generate.separator", TAVREL_TRANSLATE_NOOP("CardWords", "、")},
     {"generate.too-large", TAVREL_TRANSLATE_NOOP("CardWords", "文件太大：最多读取 %1 字节。")},
 };
 

@@ -233,14 +233,18 @@ const RefusedCase kRefusals[] = {
          "\ntavrel-card generate: timetable.csv: " + core::TimetableErrorText({4, core::TimetableProblem::BadTime}) + "\n",
      "节次,开始,结束\n第一节,08:00\n第二节,08:55,09:40\n第三节,25:00,26:00\n"},
     {"BellsBeforeTheDay", Generating("SCH01"), 2,
-     "tavrel-card generate: SCH01 第一组程序 节目序号 1",
+     "tavrel-card generate: timetable.csv: 这些课的铃声将早于 00:00:00，什么都没有写：早读（第 1 行）\n",
      "早读,00:01,00:30\n第一节,08:00,08:45\n"},
+    {"BellsAfterTheDay", Generating("SCH01"), 2,
+     "tavrel-card generate: timetable.csv: 这些课的铃声将晚于 23:59:59，什么都没有写：晚自习（第 3 行）、夜（第 4 行）\n",
+     "节次,开始,结束\n第一节,08:00,08:45\n晚自习,23:00,23:59:40\n夜,23:50,23:59:59\n"},
     {"RulesNotJson", Generating("SCH01"), 2, "tavrel-card generate: rules.json: 不是有效的JSON。\n", kTimetable, "{"},
     {"RulesOutOfRange", Generating("SCH01"), 2, "/start/seconds", kTimetable, R"({"start": {"seconds": 0}})"},
     {"RulesUnknownField", Generating("SCH01"), 2, "/start/volume", kTimetable, R"({"start": {"volume": 3}})"},
     {"MissingTimetable", {"generate", "F", "SCH01", "--timetable", "none.csv", "--rules", "rules.json"}, 2, "none.csv"},
     {"TimetableTooLarge", Generating("SCH01"), 2,
-     "tavrel-card generate: timetable.csv: 文件太大：最多读取 4194304 字节。\n", std::string(4194305, '\n')},
+     "tavrel-card generate: timetable.csv: " + core::TimetableErrorText({0, core::TimetableProblem::TooLarge}) + "\n",
+     std::string(core::kLargestTimetable + 1, '\n')},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, Refused, testing::ValuesIn(kRefusals), namedcases::kCaseName);
@@ -281,6 +285,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, Unchanged, testing::ValuesIn(kUnchanged), nam
 
 // --- what a run says, and what it keeps --------------------------------------------------------
 
+// What shifting the last two timers of SCH01 by ten minutes changes, as a write's change is said.
+const std::string kShiftedLate =
+    "SCH01 第一组程序 节目序号 3 写入前：开始时间 08:59:30 写入后：开始时间 09:09:30\n"
+    "SCH01 第一组程序 节目序号 3 写入前：结束时间 08:59:50 写入后：结束时间 09:09:50\n"
+    "SCH01 第一组程序 节目序号 4 写入前：开始时间 09:00:00 写入后：开始时间 09:10:00\n"
+    "SCH01 第一组程序 节目序号 4 写入前：结束时间 09:00:20 写入后：结束时间 09:10:20\n";
+
 TEST(DraftCommands, DryRunSaysTheChangeAndWritesNothing) {
     MemoryFileSystem fs;
     LayCard(fs);
@@ -288,7 +299,7 @@ TEST(DraftCommands, DryRunSaysTheChangeAndWritesNothing) {
     InProcessTool tool(fs);
     const Outcome run = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "10", "--from", "08:59", "--dry-run"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "DRY");
+    EXPECT_EQ(run.out, kShiftedLate + "试运行：以上是将要做的修改，什么都没有写。\n");
     EXPECT_EQ(Files(fs), before);
 }
 
@@ -298,7 +309,8 @@ TEST(DraftCommands, ARunSaysTheChangeAndIsKeptAsABulkEdit) {
     LayInputs(fs);
     InProcessTool tool(fs);
     const Outcome shifted = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "10", "--from", "08:59"});
-    EXPECT_EQ(shifted.out, "RUN");
+    EXPECT_EQ(shifted.exitCode, 0) << shifted.err;
+    EXPECT_EQ(shifted.out, kShiftedLate + "SCH01.DAT：已写入。\n");
     ASSERT_EQ(RunOnCard(tool, Generating("SCH03")).exitCode, 0);
     const Outcome listed = RunOnCard(tool, {"history", "F"});
     EXPECT_EQ(listed.exitCode, 0) << listed.err;

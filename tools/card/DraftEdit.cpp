@@ -33,11 +33,9 @@ std::string UnreadableLine(const core::CardFile& file) {
 void Say(std::string_view key) { std::cout << core::CardWord(key) << '\n'; }
 
 // Prints what saving the draft changes in its file, as the history says a write.
-void PrintChange(core::CardFileId id, const std::optional<std::vector<std::uint8_t>>& before,
-                 const core::ProgramDraft& draft) {
+void PrintChange(core::CardFileId id, const std::vector<std::uint8_t>& before, const core::ProgramDraft& draft) {
     const std::vector<std::uint8_t> after = core::DraftFileBytes(draft);
-    const FileVersion old = before ? FileVersion(std::span(*before)) : std::nullopt;
-    for (const std::string& line : DescribeFileChange(id, old, std::span(after), ChangeWords())) {
+    for (const std::string& line : DescribeFileChange(id, std::span(before), std::span(after), ChangeWords())) {
         std::cout << line << '\n';
     }
 }
@@ -79,9 +77,13 @@ int EditProgram(const ProgramEdit& request, const DraftEditing& edit) {
         return kExitFileError;
     }
     core::ProgramDraft& draft = *opened.draft;
-    const auto before = draft.basis() ? std::optional(core::DraftFileBytes(draft)) : std::nullopt;
+    // A program without a file is said as an empty one, so that every new timer is listed.
+    const std::vector<std::uint8_t> before = core::DraftFileBytes(draft);
+    const std::vector<core::TimerData> rowsBefore = draft.rows();
     if (const auto refused = edit(draft)) return *refused;
-    if (!draft.Unsaved()) {
+    // The same timers (none for a program without a file) leave the file as it is: an edit that
+    // moved nothing is no write.
+    if (draft.rows() == rowsBefore) {
         Say("edit.unchanged");
         return kExitClean;
     }

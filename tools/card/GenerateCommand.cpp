@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/cardjson/BellRulesJson.h"
+#include "core/cardjson/DocumentLimit.h"
 #include "core/editing/DraftTexts.h"
 #include "core/editing/Timetable.h"
 #include "core/text/CardWords.h"
@@ -28,16 +29,20 @@ struct Options {
     bool dryRun = false;
 };
 
-// A timetable or a rules document is read whole; a school's are a few kilobytes.
-constexpr std::uint64_t kLargestInput = 4u << 20;
+// Neither input is read into memory when it is larger than any of its kind: a timetable than
+// ParseTimetable takes, a rules document than any document of the card.
+std::optional<std::string> TimetableText(const std::string& file) {
+    return InputText("generate", file, core::kLargestTimetable,
+                     core::TimetableErrorText({0, core::TimetableProblem::TooLarge}));
+}
 
-std::optional<std::string> InputOf(const std::string& file) {
-    return InputText("generate", file, kLargestInput, core::CardWord("generate.too-large"));
+std::optional<std::string> RulesText(const std::string& file) {
+    return InputText("generate", file, core::cardjson::kLargestDocument, core::CardWord("generate.too-large"));
 }
 
 // The periods of the timetable in `file`; none after saying on stderr each bad row, by its line.
 std::optional<std::vector<core::Period>> PeriodsOf(const std::string& file) {
-    const auto text = InputOf(file);
+    const auto text = TimetableText(file);
     if (!text) return std::nullopt;
     core::Timetable timetable = core::ParseTimetable(*text);
     if (timetable.errors.empty()) return std::move(timetable.periods);
@@ -48,12 +53,34 @@ std::optional<std::vector<core::Period>> PeriodsOf(const std::string& file) {
 }
 
 std::optional<core::BellRules> RulesOf(const std::string& file) {
-    const auto text = InputOf(file);
+    const auto text = RulesText(file);
     if (!text) return std::nullopt;
     core::cardjson::BellRulesReading read = core::cardjson::ReadBellRules(*text);
     if (read.rules) return std::move(read.rules);
     ComplainAbout("generate", file, read.error.value_or(core::cardjson::DocumentError{}));
     return std::nullopt;
+}
+
+// "早读（第 1 行）、第一节（第 2 行）": the periods a refusal names, as the timetable has them.
+std::string PeriodsText(const std::vector<core::Period>& periods, const std::vector<std::size_t>& chosen) {
+    std::string text;
+    for (const std::size_t p : chosen) {
+        if (!text.empty()) text += core::CardWord("generate.separator");
+        text += periods[p].name + WithValue(core::CardWord("generate.line"), std::to_string(periods[p].line));
+    }
+    return text;
+}
+
+// Says why the bells were refused: periods whose bells leave the day by their names, anything else
+// as the draft says it.
+int RefuseBells(const Options& options, core::CardFileId program, const std::vector<core::Period>& periods,
+                const core::DraftRefusal& refusal) {
+    const bool early = refusal.problem == core::DraftProblem::ShiftBeforeDayStart;
+    if (!early && refusal.problem != core::DraftProblem::ShiftPastDayEnd) return Refuse("generate", program, refusal);
+    Complain("generate", options.timetable + ": " +
+                             WithValue(core::CardWord(early ? "generate.before-day-start" : "generate.past-day-end"),
+                                       PeriodsText(periods, refusal.rows)));
+    return kExitFailed;
 }
 
 // The bells of the timetable in the program: in place of its timers, or after them.
@@ -63,7 +90,7 @@ std::optional<int> Generate(core::ProgramDraft& draft, const Options& options, c
     const auto rules = RulesOf(options.rules);
     if (!periods || !rules) return kExitFailed;
     core::Generated generated = core::GenerateBells(*periods, *rules, program.kind);
-    if (generated.refusal) return Refuse("generate", program, *generated.refusal);
+    if (generated.refusal) return RefuseBells(options, program, *periods, *generated.refusal);
     const core::DraftAnswer answer = options.append ? draft.Insert(draft.size(), std::move(generated.rows))
                                                     : draft.ReplaceAll(std::move(generated.rows));
     if (answer) return Refuse("generate", program, *answer);
