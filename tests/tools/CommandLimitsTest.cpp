@@ -131,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommandOutOfMemory,
                                            OutOfMemoryCase{
                                                "Diff", {"diff", kFolder, kFolder}, PathOf("SCH01.DAT")},
                                            OutOfMemoryCase{"Check", {"check", kFolder}, kFolder},
-                                           OutOfMemoryCase{"Import", {"import", kBackup, kFolder}, kBackup}),
+                                           OutOfMemoryCase{"Import", {"import", kBackup, kFolder}, kBackup},
+                                           OutOfMemoryCase{
+                                               "Shift", {"shift", kFolder, "SCH01", "--minutes", "5"}, PathOf("SCH01.DAT")},
+                                           OutOfMemoryCase{"Generate",
+                                                           {"generate", kFolder, "SCH01", "--timetable", kBackup,
+                                                            "--rules", kBackup},
+                                                           PathOf("SCH01.DAT")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/card/NamedCases.h"
 #include "tests/cardjson/CardFixtures.h"
 #include "tests/core/Samples.h"
+#include "tests/support/FaultyFileSystem.h"
 #include "tests/tools/CommandRun.h"
 #include "tools/card/Commands.h"
 #include "tools/card/ProgramArgument.h"
@@ -350,6 +351,21 @@ TEST(ProgramArgument, TakesStemsAndFileNamesOfProgramsInAnyCase) {
         {"", std::nullopt},
     };
     for (const auto& [name, id] : cases) EXPECT_EQ(cardtool::ProgramOfName(name), id) << name;
+}
+
+TEST(DraftCommands, AFailedWriteSaysSoAndLeavesTheFileAsItWas) {
+    MemoryFileSystem memory;
+    LayCard(memory);
+    const auto before = Files(memory);
+    testsupport::FaultyFileSystem fs(memory);
+    fs.LimitSpace(0);
+    InProcessTool tool(fs);
+    const Outcome run = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "5"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.err.find("磁盘已满"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("tavrel-card shift: 什么都没有写。\n")) << run.err;
+    EXPECT_EQ(run.out.find("已写入"), std::string::npos) << run.out;
+    EXPECT_EQ(Files(memory), before);
 }
 
 }  // namespace
