@@ -165,6 +165,12 @@ const ExitCase kExitCases[] = {
     {"ImportNoFolder", {"import", "FILE"}, 2, true},
     {"DiffNotJson", {"diff", "FOLDER", "FILE"}, 2, true},
     {"ShowUnknownProgram", {"show", "FOLDER", "--program", "SCH09"}, 2, true},
+    {"ShiftUnknownProgram", {"shift", "FOLDER", "SDATE01.DAT", "--minutes", "5"}, 2, true},
+    {"ShiftMissingFolder", {"shift", "/nonexistent/tavrel-card-test", "SCH01", "--minutes", "5"}, 2, true},
+    {"ShiftNoMinutes", {"shift", "FOLDER", "SCH01"}, 2, true},
+    {"GenerateNoRules", {"generate", "FOLDER", "SCH01", "--timetable", "FILE"}, 2, true},
+    {"GenerateMissingTimetable",
+     {"generate", "FOLDER", "SCH01", "--timetable", "/nonexistent/t.csv", "--rules", "FILE"}, 2, true},
     {"ShowClean", {"show", "FOLDER"}, 0, false},
     {"ExportClean", {"export", "FOLDER"}, 0, false},
     {"DiffSame", {"diff", "FOLDER", "FOLDER"}, 0, false},
@@ -174,6 +180,8 @@ const ExitCase kExitCases[] = {
     {"ExportHelp", {"export", "--help"}, 0, false},
     {"ImportHelp", {"import", "--help"}, 0, false},
     {"DiffHelp", {"diff", "--help"}, 0, false},
+    {"ShiftHelp", {"shift", "--help"}, 0, false},
+    {"GenerateHelp", {"generate", "--help"}, 0, false},
     {"Version", {"--version"}, 0, false},
 };
 
@@ -219,12 +227,18 @@ TEST(CardToolInfo, VersionIsTheProjects) { EXPECT_EQ(RunTool({"--version"}).out,
 
 TEST(CardToolInfo, HelpNamesEveryCommand) {
     const std::string help = RunTool({"--help"}).out;
-    for (const char* command : {"check", "show", "export", "import", "diff"}) {
+    for (const char* command : {"check", "show", "export", "import", "diff", "history", "restore", "shift", "generate"}) {
         EXPECT_NE(help.find(command), std::string::npos) << command;
     }
     EXPECT_NE(RunTool({"check", "--help"}).out.find("--json"), std::string::npos);
     EXPECT_NE(RunTool({"import", "--help"}).out.find("--dry-run"), std::string::npos);
     EXPECT_NE(RunTool({"show", "--help"}).out.find("--program"), std::string::npos);
+    for (const char* option : {"--minutes", "--from", "--to", "--dry-run"}) {
+        EXPECT_NE(RunTool({"shift", "--help"}).out.find(option), std::string::npos) << option;
+    }
+    for (const char* option : {"--timetable", "--rules", "--append", "--dry-run"}) {
+        EXPECT_NE(RunTool({"generate", "--help"}).out.find(option), std::string::npos) << option;
+    }
 }
 
 }  // namespace

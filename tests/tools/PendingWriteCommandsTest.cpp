@@ -63,6 +63,8 @@ const CommandCase kCommands[] = {
     {"History", {"history", "F"}},
     {"Restore", {"restore", "F", "--all-before", "2020-01-01", "--dry-run"}},
     {"Import", {"import", "D", "F", "--dry-run"}},
+    {"Shift", {"shift", "F", "SCH02", "--minutes", "5", "--dry-run"}},
+    {"Generate", {"generate", "F", "SCH02", "--timetable", "D", "--rules", "D", "--dry-run"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, PendingWriteCommand, testing::ValuesIn(kCommands),
