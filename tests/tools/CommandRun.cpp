@@ -11,13 +11,15 @@ namespace commandrun {
 
 Outcome InProcessTool::Run(std::vector<std::string> arguments) {
     const cardtool::ToolContext kept = cardtool::Context();
-    cardtool::Context() = {&m_fs, m_largestDocument, cardtool::HistoryPlace{std::string("/history"), &m_history}};
+    cardtool::Context() = {&m_fs, m_largestDocument,
+                           cardtool::HistoryPlace{std::string("/history"), &m_history}};
     CLI::App app;
     app.require_subcommand(1);
     Outcome outcome;
-    for (const auto add : {cardtool::AddCheckCommand, cardtool::AddShowCommand, cardtool::AddExportCommand,
-                           cardtool::AddImportCommand, cardtool::AddDiffCommand, cardtool::AddHistoryCommand,
-                           cardtool::AddRestoreCommand, cardtool::AddShiftCommand, cardtool::AddGenerateCommand}) {
+    for (const auto add :
+         {cardtool::AddCheckCommand, cardtool::AddShowCommand, cardtool::AddExportCommand,
+          cardtool::AddImportCommand, cardtool::AddDiffCommand, cardtool::AddHistoryCommand,
+          cardtool::AddRestoreCommand, cardtool::AddShiftCommand, cardtool::AddGenerateCommand}) {
         add(app, outcome.exitCode);
     }
     arguments.insert(arguments.begin(), "tavrel-card");

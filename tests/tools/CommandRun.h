@@ -23,7 +23,8 @@ struct Outcome {
 class InProcessTool {
 public:
     // `historyCapacity`: the most bytes one file of the history can hold (0: no copy fits).
-    explicit InProcessTool(core::FileSystem& fs, std::uint64_t largestDocument = core::cardjson::kLargestDocument,
+    explicit InProcessTool(core::FileSystem& fs,
+                           std::uint64_t largestDocument = core::cardjson::kLargestDocument,
                            std::uint64_t historyCapacity = 64u << 20)
         : m_fs(fs), m_largestDocument(largestDocument), m_history(historyCapacity) {}
 

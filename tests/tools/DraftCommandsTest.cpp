@@ -38,10 +38,13 @@ core::TimerData At(int hour, int minute, int second, int seconds = 20) {
 }
 
 // SCH01: timers starting 07:59:59, 08:00:00, 08:59:30, 09:00:00. SCH02: one near each end of the
-// day, one at noon. SPSCH02: damaged.
+// day, one at noon. SCH04: a timer starting at 25:00:00. SPSCH02: damaged.
 void LayCard(MemoryFileSystem& fs) {
     Store(fs, "SCH01.DAT", 0, {At(7, 59, 59), At(8, 0, 0), At(8, 59, 30), At(9, 0, 0)});
     Store(fs, "SCH02.DAT", 1, {At(23, 50, 0, 300), At(12, 0, 0), At(0, 5, 0)});
+    core::TimerData odd = At(8, 0, 0);
+    odd.record.startHour = 25;  // as an old or damaged file may hold it
+    Store(fs, "SCH04.DAT", 3, {At(8, 0, 0), odd});
     fs.SetFile(PathOf("SPSCH02.DAT"), {0xAA, 0x55});
 }
 
@@ -67,9 +70,11 @@ constexpr core::CardFileId kSch01{core::CardFileKind::GeneralSchedule, 0};
 const std::string kTimetable = "节次,开始,结束\n第一节,08:00,08:45\n第二节,08:55,09:40\n";
 const std::string kRules = R"({"preparatory": {"minutes-before": 2, "music": ["pre.mp3"]},
                                "start": {"music": ["start.mp3"]}, "end": {"music": ["end.mp3"], "seconds": 30}})";
-const std::vector<std::string> kBells = {"07:58:00", "08:00:00", "08:45:00", "08:53:00", "08:55:00", "09:40:00"};
+const std::vector<std::string> kBells = {"07:58:00", "08:00:00", "08:45:00",
+                                         "08:53:00", "08:55:00", "09:40:00"};
 
-void LayInputs(MemoryFileSystem& fs, const std::string& timetable = kTimetable, const std::string& rules = kRules) {
+void LayInputs(MemoryFileSystem& fs, const std::string& timetable = kTimetable,
+               const std::string& rules = kRules) {
     fs.SetFile("timetable.csv", testsupport::Bytes(timetable.begin(), timetable.end()));
     fs.SetFile("rules.json", testsupport::Bytes(rules.begin(), rules.end()));
 }
@@ -116,14 +121,21 @@ const ShiftCase kShifts[] = {
     {"BothEndsIncludedTheEndItsWholeMinute",
      {"SCH01", "--minutes", "10", "--from", "08:00", "--to", "08:59"},
      {"07:59:59", "08:10:00", "09:09:30", "09:00:00"}},
-    {"EarlierFromOnly", {"SCH01", "--minutes", "-30", "--from", "08:59"}, {"07:59:59", "08:00:00", "08:29:30", "08:30:00"}},
-    {"ToOnly", {"SCH01", "--minutes", "1", "--to", "07:59"}, {"08:00:59", "08:00:00", "08:59:30", "09:00:00"}},
+    {"EarlierFromOnly",
+     {"SCH01", "--minutes", "-30", "--from", "08:59"},
+     {"07:59:59", "08:00:00", "08:29:30", "08:30:00"}},
+    {"ToOnly",
+     {"SCH01", "--minutes", "1", "--to", "07:59"},
+     {"08:00:59", "08:00:00", "08:59:30", "09:00:00"}},
     {"SecondsGivenAreExact",
      {"SCH01", "--minutes", "1", "--from", "07:59:59", "--to", "08:59:29"},
      {"08:00:59", "08:01:00", "08:59:30", "09:00:00"}},
-    {"FileNameInLowerCase", {"sch01.dat", "--minutes", "5"}, {"08:04:59", "08:05:00", "09:04:30", "09:05:00"}},
+    {"FileNameInLowerCase",
+     {"sch01.dat", "--minutes", "5"},
+     {"08:04:59", "08:05:00", "09:04:30", "09:05:00"}},
     {"FileName", {"SCH01.DAT", "--minutes", "5"}, {"08:04:59", "08:05:00", "09:04:30", "09:05:00"}},
-    {"ToTheLastSecondOfTheDay", {"SCH01", "--minutes", "899", "--from", "09:00"},
+    {"ToTheLastSecondOfTheDay",
+     {"SCH01", "--minutes", "899", "--from", "09:00"},
      {"07:59:59", "08:00:00", "08:59:30", "23:59:00"}},
 };
 
@@ -161,7 +173,9 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 
 const GenerateCase kGenerated[] = {
     {"InPlaceOfTheTimers", {"SCH01"}, kSch01, kBells},
-    {"AfterTheTimers", {"sch01", "--append"}, kSch01,
+    {"AfterTheTimers",
+     {"sch01", "--append"},
+     kSch01,
      Joined({"07:59:59", "08:00:00", "08:59:30", "09:00:00"}, kBells)},
     {"IntoAProgramWithoutAFile", {"SCH03.DAT"}, {core::CardFileKind::GeneralSchedule, 2}, kBells},
     {"IntoASpecialProgram", {"spsch01.dat"}, {core::CardFileKind::SpecialSchedule, 0}, kBells},
@@ -173,7 +187,10 @@ TEST(GenerateOnASpecialProgram, GivesItsTimersNoWeekdays) {
     MemoryFileSystem fs;
     LayInputs(fs);
     InProcessTool tool(fs);
-    ASSERT_EQ(RunOnCard(tool, {"generate", "F", "SPSCH01", "--timetable", "timetable.csv", "--rules", "rules.json"}).exitCode, 0);
+    ASSERT_EQ(
+        RunOnCard(tool, {"generate", "F", "SPSCH01", "--timetable", "timetable.csv", "--rules", "rules.json"})
+            .exitCode,
+        0);
     const core::Card card = core::ReadCard(fs, kFolder);
     const auto& timers = card[core::CardFileId{core::CardFileKind::SpecialSchedule, 0}].timers;
     ASSERT_EQ(timers.size(), kBells.size());
@@ -212,39 +229,66 @@ std::vector<std::string> Generating(const std::string& program) {
 }
 
 const RefusedCase kRefusals[] = {
-    {"PastTheEndOfTheDay", {"shift", "F", "SCH02", "--minutes", "5"}, 2,
+    {"PastTheEndOfTheDay",
+     {"shift", "F", "SCH02", "--minutes", "5"},
+     2,
      "tavrel-card shift: SCH02 第二组程序 节目序号 1：第 1 行移动后将晚于 23:59:59，没有移动任何行。\n"},
-    {"BeforeTheStartOfTheDay", {"shift", "F", "SCH02", "--minutes", "-6"}, 2,
+    {"BeforeTheStartOfTheDay",
+     {"shift", "F", "SCH02", "--minutes", "-6"},
+     2,
      "tavrel-card shift: SCH02 第二组程序 节目序号 3：第 3 行移动后将早于 00:00:00，没有移动任何行。\n"},
-    {"DateList", {"shift", "F", "SDATE01", "--minutes", "5"}, 2,
+    {"WithoutARangeEveryTimerEvenOneStartingPastTheDay",
+     {"shift", "F", "SCH04", "--minutes", "1"},
+     2,
+     "tavrel-card shift: SCH04 第四组程序 节目序号 2："},
+    {"DateList",
+     {"shift", "F", "SDATE01", "--minutes", "5"},
+     2,
      "tavrel-card shift: SDATE01 不是一个程序。程序的名字（可带 .DAT，不分大小写）："
      "SCH01 SCH02 SCH03 SCH04 SPSCH01 SPSCH02 SPSCH03 SPSCH04 SPSCH05 SPSCH06\n"},
     {"NoSuchProgram", {"shift", "F", "SCH05.DAT", "--minutes", "5"}, 2, "SCH05.DAT 不是一个程序。"},
     {"GenerateIntoADateList", Generating("sdate02.dat"), 2, "sdate02.dat 不是一个程序。"},
-    {"TimeWithoutTwoDigits", {"shift", "F", "SCH01", "--minutes", "5", "--from", "8:00"}, 2,
+    {"TimeWithoutTwoDigits",
+     {"shift", "F", "SCH01", "--minutes", "5", "--from", "8:00"},
+     2,
      "tavrel-card shift: 不是 HH:MM 形式的时间：8:00\n"},
-    {"HourPastTheDay", {"shift", "F", "SCH01", "--minutes", "5", "--to", "24:00"}, 2, "不是 HH:MM 形式的时间：24:00"},
-    {"RangeBackwards", {"shift", "F", "SCH01", "--minutes", "5", "--from", "09:00", "--to", "08:00"}, 2,
+    {"HourPastTheDay",
+     {"shift", "F", "SCH01", "--minutes", "5", "--to", "24:00"},
+     2,
+     "不是 HH:MM 形式的时间：24:00"},
+    {"RangeBackwards",
+     {"shift", "F", "SCH01", "--minutes", "5", "--from", "09:00", "--to", "08:00"},
+     2,
      "tavrel-card shift: 范围的开始晚于结束。\n"},
     {"NoMinutes", {"shift", "F", "SCH01"}, 2, "--minutes"},
-    {"DamagedProgram", {"shift", "F", "SPSCH02", "--minutes", "5"}, 3,
+    {"DamagedProgram",
+     {"shift", "F", "SPSCH02", "--minutes", "5"},
+     3,
      "tavrel-card shift: SPSCH02 第二组程序：无法读取：程序文件比文件头还短，文件已损坏。\n"},
     {"BadTimetableRows", Generating("SCH01"), 2,
-     "tavrel-card generate: timetable.csv: " + core::TimetableErrorText({2, core::TimetableProblem::TooFewFields}) +
-         "\ntavrel-card generate: timetable.csv: " + core::TimetableErrorText({4, core::TimetableProblem::BadTime}) + "\n",
+     "tavrel-card generate: timetable.csv: " +
+         core::TimetableErrorText({2, core::TimetableProblem::TooFewFields}) +
+         "\ntavrel-card generate: timetable.csv: " +
+         core::TimetableErrorText({4, core::TimetableProblem::BadTime}) + "\n",
      "节次,开始,结束\n第一节,08:00\n第二节,08:55,09:40\n第三节,25:00,26:00\n"},
     {"BellsBeforeTheDay", Generating("SCH01"), 2,
      "tavrel-card generate: timetable.csv: 这些课的铃声将早于 00:00:00，什么都没有写：早读（第 1 行）\n",
      "早读,00:01,00:30\n第一节,08:00,08:45\n"},
     {"BellsAfterTheDay", Generating("SCH01"), 2,
-     "tavrel-card generate: timetable.csv: 这些课的铃声将晚于 23:59:59，什么都没有写：晚自习（第 3 行）、夜（第 4 行）\n",
+     "tavrel-card generate: timetable.csv: 这些课的铃声将晚于 23:59:59，什么都没有写：晚自习（第 3 "
+     "行）、夜（第 4 行）\n",
      "节次,开始,结束\n第一节,08:00,08:45\n晚自习,23:00,23:59:40\n夜,23:50,23:59:59\n"},
-    {"RulesNotJson", Generating("SCH01"), 2, "tavrel-card generate: rules.json: 不是有效的JSON。\n", kTimetable, "{"},
+    {"RulesNotJson", Generating("SCH01"), 2, "tavrel-card generate: rules.json: 不是有效的JSON。\n",
+     kTimetable, "{"},
     {"RulesOutOfRange", Generating("SCH01"), 2, "/start/seconds", kTimetable, R"({"start": {"seconds": 0}})"},
     {"RulesUnknownField", Generating("SCH01"), 2, "/start/volume", kTimetable, R"({"start": {"volume": 3}})"},
-    {"MissingTimetable", {"generate", "F", "SCH01", "--timetable", "none.csv", "--rules", "rules.json"}, 2, "none.csv"},
+    {"MissingTimetable",
+     {"generate", "F", "SCH01", "--timetable", "none.csv", "--rules", "rules.json"},
+     2,
+     "none.csv"},
     {"TimetableTooLarge", Generating("SCH01"), 2,
-     "tavrel-card generate: timetable.csv: " + core::TimetableErrorText({0, core::TimetableProblem::TooLarge}) + "\n",
+     "tavrel-card generate: timetable.csv: " +
+         core::TimetableErrorText({0, core::TimetableProblem::TooLarge}) + "\n",
      std::string(core::kLargestTimetable + 1, '\n')},
 };
 
@@ -276,10 +320,11 @@ TEST_P(Unchanged, SaysSoAndWritesNothing) {
 }
 
 const UnchangedCase kUnchanged[] = {
-    {"RangeCatchingNothing", {"shift", "F", "SCH01", "--minutes", "5", "--from", "09:00:01", "--to", "12:00"},
+    {"RangeCatchingNothing",
+     {"shift", "F", "SCH01", "--minutes", "5", "--from", "09:00:01", "--to", "12:00"},
      "没有开始时间在这个范围内的定时，什么都没有写。\n"},
     {"NoMinutes", {"shift", "F", "SCH01", "--minutes", "0"}, "定时没有变化，什么都没有写。\n"},
-    {"NoBellsIntoAProgramWithoutAFile", Generating("SCH04"), "定时没有变化，什么都没有写。\n", "{}"},
+    {"NoBellsIntoAProgramWithoutAFile", Generating("SPSCH03"), "定时没有变化，什么都没有写。\n", "{}"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, Unchanged, testing::ValuesIn(kUnchanged), namedcases::kCaseName);
@@ -298,7 +343,8 @@ TEST(DraftCommands, DryRunSaysTheChangeAndWritesNothing) {
     LayCard(fs);
     const auto before = Files(fs);
     InProcessTool tool(fs);
-    const Outcome run = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "10", "--from", "08:59", "--dry-run"});
+    const Outcome run =
+        RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "10", "--from", "08:59", "--dry-run"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, kShiftedLate + "试运行：以上是将要做的修改，什么都没有写。\n");
     EXPECT_EQ(Files(fs), before);
@@ -316,7 +362,8 @@ TEST(DraftCommands, ARunSaysTheChangeAndIsKeptAsABulkEdit) {
     const Outcome listed = RunOnCard(tool, {"history", "F"});
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
     std::size_t bulkEdits = 0;
-    for (std::size_t at = 0; (at = listed.out.find("  批量编辑\n", at)) != std::string::npos; ++at) ++bulkEdits;
+    for (std::size_t at = 0; (at = listed.out.find("  批量编辑\n", at)) != std::string::npos; ++at)
+        ++bulkEdits;
     EXPECT_EQ(bulkEdits, 2u) << listed.out;
     EXPECT_NE(listed.out.find("SCH03.DAT  批量编辑\n"), std::string::npos) << listed.out;
     EXPECT_NE(listed.out.find("SCH01.DAT  批量编辑\n"), std::string::npos) << listed.out;

@@ -33,9 +33,11 @@ std::string UnreadableLine(const core::CardFile& file) {
 void Say(std::string_view key) { std::cout << core::CardWord(key) << '\n'; }
 
 // Prints what saving the draft changes in its file, as the history says a write.
-void PrintChange(core::CardFileId id, const std::vector<std::uint8_t>& before, const core::ProgramDraft& draft) {
+void PrintChange(core::CardFileId id, const std::vector<std::uint8_t>& before,
+                 const core::ProgramDraft& draft) {
     const std::vector<std::uint8_t> after = core::DraftFileBytes(draft);
-    for (const std::string& line : DescribeFileChange(id, std::span(before), std::span(after), ChangeWords())) {
+    for (const std::string& line :
+         DescribeFileChange(id, std::span(before), std::span(after), ChangeWords())) {
         std::cout << line << '\n';
     }
 }
@@ -61,7 +63,8 @@ int Save(const ProgramEdit& request, core::ProgramDraft& draft) {
 int Refuse(const std::string& command, core::CardFileId program, const core::DraftRefusal& refusal) {
     // The draft's rows are the program's timers in their order: named as diff names timers.
     std::string timers = FileHeading(program);
-    if (!refusal.rows.empty()) timers += " " + std::string(core::CardWord("field.timer")) + " " + core::RowNumbersText(refusal.rows);
+    if (!refusal.rows.empty())
+        timers += " " + std::string(core::CardWord("field.timer")) + " " + core::RowNumbersText(refusal.rows);
     Complain(command, timers + "：" + core::DraftRefusalText(refusal));
     return kExitFailed;
 }
@@ -88,7 +91,8 @@ int EditProgram(const ProgramEdit& request, const DraftEditing& edit) {
         return kExitClean;
     }
     // A dry run must not promise what the save would refuse.
-    if (draft.size() > core::kMaxTimers) return Refuse(request.command, id, {core::DraftProblem::TooManyRows, {}});
+    if (draft.size() > core::kMaxTimers)
+        return Refuse(request.command, id, {core::DraftProblem::TooManyRows, {}});
     PrintChange(id, before, draft);
     if (!request.dryRun) return Save(request, draft);
     Say("edit.dry-run");

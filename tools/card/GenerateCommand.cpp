@@ -37,7 +37,8 @@ std::optional<std::string> TimetableText(const std::string& file) {
 }
 
 std::optional<std::string> RulesText(const std::string& file) {
-    return InputText("generate", file, core::cardjson::kLargestDocument, core::CardWord("generate.too-large"));
+    return InputText("generate", file, core::cardjson::kLargestDocument,
+                     core::CardWord("generate.too-large"));
 }
 
 // The periods of the timetable in `file`; none after saying on stderr each bad row, by its line.
@@ -76,10 +77,12 @@ std::string PeriodsText(const std::vector<core::Period>& periods, const std::vec
 int RefuseBells(const Options& options, core::CardFileId program, const std::vector<core::Period>& periods,
                 const core::DraftRefusal& refusal) {
     const bool early = refusal.problem == core::DraftProblem::ShiftBeforeDayStart;
-    if (!early && refusal.problem != core::DraftProblem::ShiftPastDayEnd) return Refuse("generate", program, refusal);
-    Complain("generate", options.timetable + ": " +
-                             WithValue(core::CardWord(early ? "generate.before-day-start" : "generate.past-day-end"),
-                                       PeriodsText(periods, refusal.rows)));
+    if (!early && refusal.problem != core::DraftProblem::ShiftPastDayEnd)
+        return Refuse("generate", program, refusal);
+    Complain("generate",
+             options.timetable + ": " +
+                 WithValue(core::CardWord(early ? "generate.before-day-start" : "generate.past-day-end"),
+                           PeriodsText(periods, refusal.rows)));
     return kExitFailed;
 }
 
@@ -104,15 +107,22 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand(
         "generate", "Make the timers of PROGRAM in FOLDER the bells of a school timetable.");
     command->add_option("FOLDER", options->folder, "The card's folder.")->required();
-    command->add_option("PROGRAM", options->program, "The program: SCH01 ... SCH04, SPSCH01 ... SPSCH06 (.DAT and any case allowed).")
+    command
+        ->add_option("PROGRAM", options->program,
+                     "The program: SCH01 ... SCH04, SPSCH01 ... SPSCH06 (.DAT and any case allowed).")
         ->required();
-    command->add_option("--timetable", options->timetable,
-                        "The timetable: one period a line, \"name, HH:MM, HH:MM\" (start, end), comma or tab separated.")
+    command
+        ->add_option(
+            "--timetable", options->timetable,
+            "The timetable: one period a line, \"name, HH:MM, HH:MM\" (start, end), comma or tab separated.")
         ->required();
-    command->add_option("--rules", options->rules,
-                        "The bell rules, a JSON document: what the preparatory, start and end bells play, where, and when.")
+    command
+        ->add_option("--rules", options->rules,
+                     "The bell rules, a JSON document: what the preparatory, start and end bells play, "
+                     "where, and when.")
         ->required();
-    command->add_flag("--append", options->append, "Add the bells after the program's timers, rather than in their place.");
+    command->add_flag("--append", options->append,
+                      "Add the bells after the program's timers, rather than in their place.");
     command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
     command->callback([options, &exitCode] {
         RunGuarded("generate", exitCode, [&] {
@@ -121,8 +131,9 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
                 exitCode = kExitFailed;
                 return;
             }
-            exitCode = EditProgram({"generate", options->folder, *program, options->dryRun},
-                                   [&](core::ProgramDraft& draft) { return Generate(draft, *options, *program); });
+            exitCode =
+                EditProgram({"generate", options->folder, *program, options->dryRun},
+                            [&](core::ProgramDraft& draft) { return Generate(draft, *options, *program); });
         });
     });
 }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "core/text/CardWords.h"
@@ -49,35 +48,43 @@ std::optional<core::TimeOfDay> ClockTime(const std::string& text, bool lastSecon
     return core::TimeOfDay{*hour, *minute, *second};
 }
 
-// The range asked for; none after saying why on stderr.
+// The starts asked for. Without an end, every start from `from` on: a timer read from an old or
+// damaged file may start past 23:59:59, and "every timer" takes it too.
 struct Range {
     core::TimeOfDay from{0, 0, 0};
-    core::TimeOfDay to{23, 59, 59};
+    std::optional<core::TimeOfDay> to;
+
+    bool Holds(core::TimeOfDay start) const { return from <= start && (!to || start <= *to); }
 };
+
+// The range asked for; none after saying why on stderr.
 std::optional<Range> RangeOf(const Options& options) {
     Range range;
-    for (const auto& [text, end, lastSecond] :
-         {std::tuple{&options.from, &range.from, false}, std::tuple{&options.to, &range.to, true}}) {
-        if (text->empty()) continue;
-        const auto time = ClockTime(*text, lastSecond);
-        if (!time) {
-            Complain("shift", WithValue(core::CardWord("shift.bad-time"), *text));
-            return std::nullopt;
-        }
-        *end = *time;
+    const auto bad = [](const std::string& text) {
+        Complain("shift", WithValue(core::CardWord("shift.bad-time"), text));
+        return std::optional<Range>();
+    };
+    if (!options.from.empty()) {
+        const auto from = ClockTime(options.from, false);
+        if (!from) return bad(options.from);
+        range.from = *from;
     }
-    if (range.to < range.from) {
+    if (!options.to.empty()) {
+        range.to = ClockTime(options.to, true);
+        if (!range.to) return bad(options.to);
+    }
+    if (range.to && *range.to < range.from) {
         Complain("shift", std::string(core::CardWord("shift.bad-range")));
         return std::nullopt;
     }
     return range;
 }
 
-std::optional<int> Shift(core::ProgramDraft& draft, const Range& range, int minutes, core::CardFileId program) {
+std::optional<int> Shift(core::ProgramDraft& draft, const Range& range, int minutes,
+                         core::CardFileId program) {
     std::vector<std::size_t> chosen;
     for (std::size_t row = 0; row < draft.size(); ++row) {
-        const core::TimeOfDay start = core::StartOf(draft.rows()[row].record);
-        if (range.from <= start && start <= range.to) chosen.push_back(row);
+        if (range.Holds(core::StartOf(draft.rows()[row].record))) chosen.push_back(row);
     }
     if (chosen.empty()) {
         std::cout << core::CardWord("shift.none-in-range") << '\n';
@@ -91,15 +98,21 @@ std::optional<int> Shift(core::ProgramDraft& draft, const Range& range, int minu
 
 void AddShiftCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<Options>();
-    CLI::App* command = app.add_subcommand(
-        "shift", "Move the timers of PROGRAM in FOLDER whose start lies in a range by a number of minutes, start and end alike.");
+    CLI::App* command = app.add_subcommand("shift",
+                                           "Move the timers of PROGRAM in FOLDER whose start lies in a range "
+                                           "by a number of minutes, start and end alike.");
     command->add_option("FOLDER", options->folder, "The card's folder.")->required();
-    command->add_option("PROGRAM", options->program, "The program: SCH01 ... SCH04, SPSCH01 ... SPSCH06 (.DAT and any case allowed).")
+    command
+        ->add_option("PROGRAM", options->program,
+                     "The program: SCH01 ... SCH04, SPSCH01 ... SPSCH06 (.DAT and any case allowed).")
         ->required();
-    command->add_option("--minutes", options->minutes, "How far: minutes later, or earlier when negative.")->required();
-    command->add_option("--from", options->from, "Only timers starting at this time (HH:MM) or later; without it, from 00:00.");
+    command->add_option("--minutes", options->minutes, "How far: minutes later, or earlier when negative.")
+        ->required();
+    command->add_option("--from", options->from,
+                        "Only timers starting at this time (HH:MM) or later; without it, from 00:00.");
     command->add_option("--to", options->to,
-                        "Only timers starting at this time or earlier, its whole minute (HH:MM: up to HH:MM:59); without it, to 23:59:59.");
+                        "Only timers starting at this time or earlier, its whole minute (HH:MM: up to "
+                        "HH:MM:59); without it, to 23:59:59.");
     command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
     command->callback([options, &exitCode] {
         RunGuarded("shift", exitCode, [&] {
@@ -109,8 +122,9 @@ void AddShiftCommand(CLI::App& app, int& exitCode) {
                 exitCode = kExitFailed;
                 return;
             }
-            exitCode = EditProgram({"shift", options->folder, *program, options->dryRun},
-                                   [&](core::ProgramDraft& draft) { return Shift(draft, *range, options->minutes, *program); });
+            exitCode = EditProgram(
+                {"shift", options->folder, *program, options->dryRun},
+                [&](core::ProgramDraft& draft) { return Shift(draft, *range, options->minutes, *program); });
         });
     });
 }
