@@ -25,7 +25,9 @@ struct HeaderFields {
     std::uint16_t reserved = 0;
 };
 
-HeaderFields NewFileFields(const ProgramDraft& draft) { return {static_cast<std::uint16_t>(draft.program()), 0}; }
+HeaderFields NewFileFields(const ProgramDraft& draft) {
+    return {static_cast<std::uint16_t>(draft.program()), 0};
+}
 
 using Sink = std::function<Result<>(std::span<const std::uint8_t>)>;
 
@@ -178,10 +180,11 @@ DraftSaving SaveDraft(ProgramDraft& draft, history::WriteRecorder& recorder, con
 
 std::vector<std::uint8_t> DraftFileBytes(const ProgramDraft& draft) {
     std::vector<std::uint8_t> bytes;
-    static_cast<void>(MakeProgramFile(NewFileFields(draft), draft.rows(), [&](std::span<const std::uint8_t> piece) {
-        bytes.insert(bytes.end(), piece.begin(), piece.end());
-        return Result<>();
-    }));
+    static_cast<void>(
+        MakeProgramFile(NewFileFields(draft), draft.rows(), [&](std::span<const std::uint8_t> piece) {
+            bytes.insert(bytes.end(), piece.begin(), piece.end());
+            return Result<>();
+        }));
     return bytes;
 }
 

@@ -29,7 +29,8 @@ DraftRefusal RefusalOf(DraftProblem problem, std::vector<std::size_t> rows = {})
 }
 
 // The chosen rows ascending and once each, or why they cannot be taken.
-DraftAnswer TakeChosen(std::span<const std::size_t> chosen, std::size_t size, std::vector<std::size_t>& rows) {
+DraftAnswer TakeChosen(std::span<const std::size_t> chosen, std::size_t size,
+                       std::vector<std::size_t>& rows) {
     rows.assign(chosen.begin(), chosen.end());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
