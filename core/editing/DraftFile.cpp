@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "core/card/CardReader.h"
+#include "core/editing/ProblemRows.h"
 #include "core/fs/AtomicReplace.h"
 #include "core/fs/ContentChecksum.h"
 #include "core/schedule/StoreSupport.h"
@@ -62,8 +63,7 @@ Result<> MakeProgramFile(const HeaderFields& fields, const std::vector<TimerData
 // (too many files, a name too long, or so much that the index's 32-bit offsets cannot reach it).
 std::optional<DraftRefusal> StoredFormProblem(const std::vector<TimerData>& rows) {
     if (rows.size() > kMaxTimers) return DraftRefusal{DraftProblem::TooManyRows, {}};
-    std::optional<DraftProblem> problem;
-    std::vector<std::size_t> named;
+    ProblemRows problems;
     std::uint64_t end = kScheduleHeaderSize;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         std::optional<DraftProblem> found;
@@ -75,12 +75,9 @@ std::optional<DraftRefusal> StoredFormProblem(const std::vector<TimerData>& rows
         } else if (end > std::numeric_limits<std::uint32_t>::max()) {
             found = DraftProblem::TooManyMusicFiles;
         }
-        if (!found || (problem && found != problem)) continue;
-        problem = found;
-        named.push_back(k);
+        problems.Add(k, found);
     }
-    if (!problem) return std::nullopt;
-    return DraftRefusal{*problem, std::move(named)};
+    return std::move(problems).Refusal();
 }
 
 // What a held program file holds now: its basis and the header fields a rewrite keeps.
@@ -180,6 +177,7 @@ DraftSaving SaveDraft(ProgramDraft& draft, history::WriteRecorder& recorder, con
 
 std::vector<std::uint8_t> DraftFileBytes(const ProgramDraft& draft) {
     std::vector<std::uint8_t> bytes;
+    if (StoredFormProblem(draft.rows())) return bytes;
     static_cast<void>(
         MakeProgramFile(NewFileFields(draft), draft.rows(), [&](std::span<const std::uint8_t> piece) {
             bytes.insert(bytes.end(), piece.begin(), piece.end());

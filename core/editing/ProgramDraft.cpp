@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/editing/ProblemRows.h"
+
 namespace core {
 
 namespace {
@@ -143,16 +145,9 @@ std::optional<DraftProblem> RowProblem(const TimerData& row, CardFileKind kind) 
 // The rows among `rows`, numbered from `first`, that the pages could not have entered: those
 // with the problem of the first such row.
 DraftAnswer RowsProblem(const std::vector<TimerData>& rows, CardFileKind kind, std::size_t first) {
-    std::optional<DraftProblem> problem;
-    std::vector<std::size_t> named;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const auto found = RowProblem(rows[k], kind);
-        if (!found || (problem && found != problem)) continue;
-        problem = found;
-        named.push_back(first + k);
-    }
-    if (!problem) return std::nullopt;
-    return RefusalOf(*problem, std::move(named));
+    ProblemRows problems;
+    for (std::size_t k = 0; k < rows.size(); ++k) problems.Add(first + k, RowProblem(rows[k], kind));
+    return std::move(problems).Refusal();
 }
 
 int SecondsOf(const TimeOfDay& time) { return time.hour * 3600 + time.minute * 60 + time.second; }
@@ -172,15 +167,11 @@ DraftAnswer ProgramDraft::Set(std::span<const std::size_t> chosen, const RowSett
     if (auto refused = TakeChosen(chosen, m_rows.size(), rows)) return refused;
     if (const auto problem = SettingsProblem(settings, m_kind)) return RefusalOf(*problem, rows);
 
-    std::optional<DraftProblem> problem;
-    std::vector<std::size_t> named;
+    ProblemRows problems;
     for (std::size_t row : rows) {
-        const auto found = ModeProblem(settings, settings.mode.value_or(m_rows[row].record.mode));
-        if (!found || (problem && found != problem)) continue;
-        problem = found;
-        named.push_back(row);
+        problems.Add(row, ModeProblem(settings, settings.mode.value_or(m_rows[row].record.mode)));
     }
-    if (problem) return RefusalOf(*problem, std::move(named));
+    if (auto refused = std::move(problems).Refusal()) return refused;
 
     Step step;
     for (std::size_t row : rows) {

@@ -252,6 +252,7 @@ TEST_P(SaveRefused, BeforeTouchingTheFile) {
     EXPECT_EQ(card.File(), before);
     EXPECT_EQ(StateOf(unfit), state);
     EXPECT_EQ(card.fs.Calls(testsupport::IoCall::Open), 0u);
+    EXPECT_TRUE(core::DraftFileBytes(unfit).empty());
 }
 
 RefusedSave Unfit() {
