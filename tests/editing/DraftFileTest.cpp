@@ -6,6 +6,7 @@
 #include "core/editing/DraftFile.h"
 #include "core/fs/ContentChecksum.h"
 #include "core/history/CardHistory.h"
+#include "core/history/MultiFileWrite.h"
 #include "core/schedule/ScheduleFile.h"
 #include "support/CorruptingFileSystem.h"
 #include "support/FaultyFileSystem.h"
@@ -193,6 +194,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BytesCase{"EmptiedProgram", kSpecial, 1, SomeRows(kSpecial), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SaveDraft, ARewriteKeepsTheOldHeadersProgramAndReservedFields) {
+    Card card;
+    card.Lay(SomeRows(kGeneral));
+    Bytes bytes = *card.File();
+    bytes[2] = 3;  // program
+    bytes[6] = 7;  // reserved
+    card.memory.SetFile(card.Path(), bytes);
+    ProgramDraft draft = card.Open();
+    ASSERT_EQ(draft.Delete(std::vector<std::size_t>{0}), std::nullopt);
+    ASSERT_TRUE(card.Save(draft).saved);
+    Bytes expected = StoreBytes(kGeneral, 0, draft.rows());
+    expected[2] = 3;
+    expected[6] = 7;
+    EXPECT_EQ(card.File(), expected);
+}
+
 TEST(SaveDraft, SavesAgainFromTheBasisItLeft) {
     Card card;
     ProgramDraft draft = card.Open();
@@ -357,6 +374,42 @@ TEST(SaveDraft, AFailingCallLeavesTheFileOrWritesItWhole) {
             }
         }
     }
+}
+
+// A write of two files killed at each of its calls in turn, then the save: the write is settled
+// first and said, and the draft is saved only over the file it was read from.
+TEST(SaveDraft, SettlesAWriteOfSeveralFilesCutShortFirst) {
+    bool finished = false;
+    for (std::size_t n = 0;; ++n) {
+        SCOPED_TRACE(::testing::Message() << "killed at call " << n);
+        Card card;
+        card.Lay(SomeRows(kGeneral));
+        ProgramDraft draft = card.Open();
+        ASSERT_EQ(draft.Delete(std::vector<std::size_t>{0}), std::nullopt);
+        const Bytes other = StoreBytes(kGeneral, 0, {Row(kGeneral, 22)});
+        std::vector<core::history::FileWrite> writes;
+        writes.push_back({card.Path(), other, nullptr});
+        writes.push_back({card.Path(kGeneral, 1), other, nullptr});
+        {
+            testsupport::FaultyFileSystem killed(card.memory);
+            core::history::WriteRecorder writer(killed, std::string(kHistoryRoot), card.historyFiles);
+            killed.StopAt(n);
+            core::history::WriteAllOrNothing(writer, killed, kFolder, core::history::Command::Import,
+                                             std::move(writes));
+            if (!killed.Stopped()) break;
+        }
+        const core::DraftSaving saving = card.Save(draft);
+        if (saving.settled.empty()) continue;
+        ASSERT_EQ(saving.settled.size(), 1u);
+        if (card.File() == other) {
+            finished = true;
+            EXPECT_EQ(saving.refusal, (DraftRefusal{DraftProblem::FileChanged, {}}));
+        } else {
+            EXPECT_TRUE(saving.saved);
+            EXPECT_EQ(card.File(), StoreBytes(kGeneral, 0, draft.rows()));
+        }
+    }
+    EXPECT_TRUE(finished);
 }
 
 TEST(SaveDraft, ACardThatKeepsOtherBytesFailsTheReadBack) {
