@@ -107,7 +107,7 @@ std::optional<std::uint32_t> MaskValue(std::span<const Word> bits, std::string_v
     if (text == CardWord("word.none")) return 0;
     std::uint32_t value = 0;
     static constexpr std::array<std::string_view, 1> kSpace = {" "};
-    for (const std::string_view item : LineFields(text, kSpace)) {
+    for (const std::string& item : LineFields(text, kSpace)) {
         if (item.empty()) continue;
         const auto bit = bits.empty() ? ZoneBit(item) : ChoiceValue(bits, item);
         if (!bit || (value & *bit) != 0) return std::nullopt;
@@ -148,7 +148,7 @@ std::string MusicField(const TimerData& row) {
 std::optional<std::vector<std::u16string>> MusicValue(std::string_view text) {
     static constexpr std::array<std::string_view, 1> kBar = {kMusicSeparator};
     std::vector<std::u16string> names;
-    for (const std::string_view item : LineFields(text, kBar)) {
+    for (const std::string& item : LineFields(text, kBar)) {
         if (item.empty()) continue;
         auto name = Utf16Of(item);
         if (!name || name->size() > kMusicNameMaxUnits || name->find(u'\0') != std::u16string::npos ||
@@ -223,13 +223,16 @@ std::size_t ColumnNumber(std::span<const Column> columns, Column column) {
     return 0;
 }
 
-// A first line naming the columns has no mode in the first and no time in the second.
-bool IsHeader(std::span<const std::string_view> fields) {
-    return !ChoiceValue(kModes, fields[0]) && (fields.size() < 2 || !ReadTimeOfDay(fields[1]));
+// A first line naming the columns holds neither a mode nor a time.
+bool IsHeader(std::span<const std::string> fields) {
+    for (const std::string& field : fields) {
+        if (ChoiceValue(kModes, field) || ReadTimeOfDay(field)) return false;
+    }
+    return true;
 }
 
 // One line's row, or its errors added to `errors`.
-std::optional<TimerData> ReadLine(std::span<const std::string_view> fields, std::size_t line, CardFileKind kind,
+std::optional<TimerData> ReadLine(std::span<const std::string> fields, std::size_t line, CardFileKind kind,
                                   std::vector<RowTextError>& errors) {
     const std::span<const Column> columns = ColumnsOf(kind);
     const std::size_t before = errors.size();
@@ -272,7 +275,7 @@ RowsFromText RowsFromTabText(std::string_view text, CardFileKind kind) {
     bool first = true;
     const std::vector<std::string_view> lines = TextLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string_view> fields = LineFields(lines[i], kTab);
+        const std::vector<std::string> fields = LineFields(lines[i], kTab);
         if (fields.empty()) continue;
         const bool header = first && IsHeader(fields);
         first = false;

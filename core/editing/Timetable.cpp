@@ -17,7 +17,7 @@ constexpr long kSecondsOfDay = 24 * 60 * 60;
 bool IsUtf8(std::string_view text) { return Utf16Of(text).has_value(); }
 
 // A first row whose times are no times names the columns.
-bool IsHeader(std::span<const std::string_view> fields) {
+bool IsHeader(std::span<const std::string> fields) {
     if (fields.size() < 2) return false;
     for (std::size_t k = 1; k < std::min<std::size_t>(fields.size(), 3); ++k) {
         if (ReadTimeOfDay(fields[k])) return false;
@@ -31,7 +31,7 @@ struct RowReading {
     std::optional<TimetableProblem> problem;
 };
 
-RowReading ReadRow(std::span<const std::string_view> fields) {
+RowReading ReadRow(std::span<const std::string> fields) {
     RowReading row;
     if (fields.size() < 3) row.problem = TimetableProblem::TooFewFields;
     else if (fields.size() > 3) row.problem = TimetableProblem::TooManyFields;
@@ -40,7 +40,7 @@ RowReading ReadRow(std::span<const std::string_view> fields) {
     const auto end = ReadTimeOfDay(fields[2]);
     if (!start || !end) row.problem = TimetableProblem::BadTime;
     else if (*end < *start) row.problem = TimetableProblem::EndBeforeStart;
-    else row.period = {std::string(fields[0]), *start, *end};
+    else row.period = {fields[0], *start, *end};
     return row;
 }
 
@@ -102,7 +102,7 @@ Timetable ParseTimetable(std::string_view text) {
             first = false;
             continue;
         }
-        const std::vector<std::string_view> fields = LineFields(lines[i], kSeparators);
+        const std::vector<std::string> fields = LineFields(lines[i], kSeparators, Quotes::Csv);
         if (fields.empty()) continue;
         const bool header = first && IsHeader(fields);
         first = false;

@@ -150,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, BadRowText,
     ::testing::Values(
         BadCase{"Mode", kGeneral, kGood + "闹钟\t08:00\n", {{2, 1}}},
+        // A first line is a header only when it has neither a mode nor a time.
+        BadCase{"FirstLineWithATime", kGeneral, "闹钟\t\t08:00\n", {{1, 1}}},
         BadCase{"Hour24", kGeneral, kGood + "音乐定时\t24:00\n", {{2, 2}}},
         BadCase{"Minute60", kGeneral, kGood + "音乐定时\t08:00\t08:60:00\n", {{2, 3}}},
         BadCase{"Weekday", kGeneral, kGood + "音乐定时\t\t\t星期八\n", {{2, 4}}},

@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"DayEdgesAndNoLength", "a,0:00,0:00\nb,23:59:59,23:59:59\n",
                  {{"a", T(0, 0), T(0, 0), 1}, {"b", T(23, 59, 59), T(23, 59, 59), 2}}},
         GoodCase{"OutOfOrderKept", "第二节,08:55,09:40\n第一节,08:00,08:45\n", {At(kSecond, 1), At(kFirst, 2)}},
-        GoodCase{"EmptyName", ",08:00,08:45\n", {{"", T(8, 0), T(8, 45), 1}}}),
+        GoodCase{"EmptyName", ",08:00,08:45\n", {{"", T(8, 0), T(8, 45), 1}}},
+        GoodCase{"QuotedAsSpreadsheetsWrite", "\"第一节, 上午\",\"08:00\", 08:45\n\"a \"\"b\"\"\" ,08:55,09:40\n",
+                 {{"第一节, 上午", T(8, 0), T(8, 45), 1}, {"a \"b\"", T(8, 55), T(9, 40), 2}}},
+        GoodCase{"QuotesTakenAsWritten", "a\"b,08:00,08:45\n\"c,08:55,09:40\n\"d\"e,10:00,10:45\n",
+                 {{"a\"b", T(8, 0), T(8, 45), 1}, {"\"c", T(8, 55), T(9, 40), 2}, {"\"d\"e", T(10, 0), T(10, 45), 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
