@@ -17,12 +17,12 @@ namespace {
 // The table's columns, in its order.
 enum class Column { Mode, Start, End, Weekdays, Zones, Power, Channel, Medium, Play, Loop, Music };
 
-constexpr std::array<Column, 11> kGeneralColumns = {Column::Mode,  Column::Start,  Column::End,    Column::Weekdays,
-                                                    Column::Zones, Column::Power,  Column::Channel, Column::Medium,
-                                                    Column::Play,  Column::Loop,   Column::Music};
-constexpr std::array<Column, 10> kSpecialColumns = {Column::Mode,    Column::Start,  Column::End,  Column::Zones,
-                                                    Column::Power,   Column::Channel, Column::Medium, Column::Play,
-                                                    Column::Loop,    Column::Music};
+constexpr std::array<Column, 11> kGeneralColumns = {
+    Column::Mode,    Column::Start,  Column::End,  Column::Weekdays, Column::Zones, Column::Power,
+    Column::Channel, Column::Medium, Column::Play, Column::Loop,     Column::Music};
+constexpr std::array<Column, 10> kSpecialColumns = {
+    Column::Mode,    Column::Start,  Column::End,  Column::Zones, Column::Power,
+    Column::Channel, Column::Medium, Column::Play, Column::Loop,  Column::Music};
 
 std::span<const Column> ColumnsOf(CardFileKind kind) {
     if (kind == CardFileKind::GeneralSchedule) return kGeneralColumns;
@@ -38,7 +38,8 @@ struct Word {
     std::string_view key;
 };
 
-constexpr Word kModes[] = {{kMusicTimer, "mode.music"}, {kRadioTimer, "mode.radio"}, {kPowerTimer, "mode.power"}};
+constexpr Word kModes[] = {
+    {kMusicTimer, "mode.music"}, {kRadioTimer, "mode.radio"}, {kPowerTimer, "mode.power"}};
 constexpr Word kPlayModes[] = {{0, "play.in-order"}, {1, "play.shuffle"}};
 constexpr Word kLoopModes[] = {{0, "loop.all-once"}, {1, "loop.loop-all"}};
 constexpr Word kMedia[] = {{static_cast<std::uint32_t>(MusicSource::Internal), "medium.D"},
@@ -46,8 +47,11 @@ constexpr Word kMedia[] = {{static_cast<std::uint32_t>(MusicSource::Internal), "
 constexpr Word kWeekdays[] = {{1u << 0, "weekday.sun"}, {1u << 1, "weekday.mon"}, {1u << 2, "weekday.tue"},
                               {1u << 3, "weekday.wed"}, {1u << 4, "weekday.thu"}, {1u << 5, "weekday.fri"},
                               {1u << 6, "weekday.sat"}};
-constexpr Word kPower[] = {{kPower1, "power.power1"}, {kPower2, "power.power2"}, {kPower3, "power.power3"},
-                           {kExtensionPower, "power.extension"}, {kHoldPower, "power.hold"}};
+constexpr Word kPower[] = {{kPower1, "power.power1"},
+                           {kPower2, "power.power2"},
+                           {kPower3, "power.power3"},
+                           {kExtensionPower, "power.extension"},
+                           {kHoldPower, "power.hold"}};
 constexpr int kZones = 16;
 
 // A value no word names is written as its number, which reading refuses: it is seen, not lost.
@@ -74,7 +78,8 @@ std::string ZoneText(int zone) {
 std::optional<std::uint32_t> ZoneBit(std::string_view text) {
     int zone = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), zone);
-    if (error != std::errc{} || end != text.data() + text.size() || text.size() > 2 || zone < 1 || zone > kZones) {
+    if (error != std::errc{} || end != text.data() + text.size() || text.size() > 2 || zone < 1 ||
+        zone > kZones) {
         return std::nullopt;
     }
     return 1u << (zone - 1);
@@ -236,14 +241,15 @@ std::optional<TimerData> ReadLine(std::span<const std::string> fields, std::size
                                   std::vector<RowTextError>& errors) {
     const std::span<const Column> columns = ColumnsOf(kind);
     const std::size_t before = errors.size();
-    if (fields.size() > columns.size()) errors.push_back({line, columns.size() + 1});
     RowReading reading{NewRow(kind), std::nullopt};
     for (std::size_t k = 0; k < std::min(fields.size(), columns.size()); ++k) {
         if (!fields[k].empty() && !ReadField(columns[k], fields[k], reading)) errors.push_back({line, k + 1});
     }
+    if (fields.size() > columns.size()) errors.push_back({line, columns.size() + 1});
     TimerRecord& r = reading.row.record;
     // The rules of a mode: a channel for radio (kept by power), music for music timers only.
-    if (reading.channel && r.mode == kMusicTimer) errors.push_back({line, ColumnNumber(columns, Column::Channel)});
+    if (reading.channel && r.mode == kMusicTimer)
+        errors.push_back({line, ColumnNumber(columns, Column::Channel)});
     if (!reading.row.musicNames.empty() && r.mode != kMusicTimer) {
         errors.push_back({line, ColumnNumber(columns, Column::Music)});
     }

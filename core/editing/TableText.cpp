@@ -16,7 +16,8 @@ std::string_view Trimmed(std::string_view field) {
 
 // Two digits 00 to `max`.
 std::optional<std::uint8_t> TwoDigits(std::string_view text, int max) {
-    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return std::nullopt;
+    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
+        return std::nullopt;
     const int value = (text[0] - '0') * 10 + (text[1] - '0');
     if (value > max) return std::nullopt;
     return static_cast<std::uint8_t>(value);
@@ -37,7 +38,8 @@ struct Quoted {
 
 // The field at line[at] when it is in double quotes, closed, and followed by nothing but spaces
 // before the next separator.
-std::optional<Quoted> QuotedField(std::string_view line, std::size_t at, std::span<const std::string_view> separators) {
+std::optional<Quoted> QuotedField(std::string_view line, std::size_t at,
+                                  std::span<const std::string_view> separators) {
     while (at < line.size() && line[at] == ' ') ++at;
     if (at == line.size() || line[at] != '"') return std::nullopt;
     Quoted quoted;

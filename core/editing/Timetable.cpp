@@ -33,14 +33,19 @@ struct RowReading {
 
 RowReading ReadRow(std::span<const std::string> fields) {
     RowReading row;
-    if (fields.size() < 3) row.problem = TimetableProblem::TooFewFields;
-    else if (fields.size() > 3) row.problem = TimetableProblem::TooManyFields;
+    if (fields.size() < 3)
+        row.problem = TimetableProblem::TooFewFields;
+    else if (fields.size() > 3)
+        row.problem = TimetableProblem::TooManyFields;
     if (row.problem) return row;
     const auto start = ReadTimeOfDay(fields[1]);
     const auto end = ReadTimeOfDay(fields[2]);
-    if (!start || !end) row.problem = TimetableProblem::BadTime;
-    else if (*end < *start) row.problem = TimetableProblem::EndBeforeStart;
-    else row.period = {fields[0], *start, *end};
+    if (!start || !end)
+        row.problem = TimetableProblem::BadTime;
+    else if (*end < *start)
+        row.problem = TimetableProblem::EndBeforeStart;
+    else
+        row.period = {fields[0], *start, *end};
     return row;
 }
 
@@ -115,7 +120,8 @@ Timetable ParseTimetable(std::string_view text) {
             table.periods.push_back(std::move(row.period));
         }
     }
-    if (table.errors.empty() && table.periods.empty()) table.errors.push_back({0, TimetableProblem::NoPeriods});
+    if (table.errors.empty() && table.periods.empty())
+        table.errors.push_back({0, TimetableProblem::NoPeriods});
     if (table.errors.empty() && table.periods.size() > kMaxPeriods) {
         table.errors.push_back({0, TimetableProblem::TooManyPeriods});
     }
@@ -159,9 +165,9 @@ Generated GenerateBells(std::span<const Period> periods, const BellRules& rules,
         generated.rows.clear();
         return generated;
     }
-    std::stable_sort(generated.rows.begin(), generated.rows.end(), [](const TimerData& a, const TimerData& b) {
-        return StartOf(a.record) < StartOf(b.record);
-    });
+    std::stable_sort(
+        generated.rows.begin(), generated.rows.end(),
+        [](const TimerData& a, const TimerData& b) { return StartOf(a.record) < StartOf(b.record); });
     return generated;
 }
 
