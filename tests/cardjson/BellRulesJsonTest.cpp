@@ -20,8 +20,15 @@ BellRules Read(const std::string& text) {
 
 TEST(ReadBellRules, ReadsEveryFieldOfEveryKind) {
     BellRules expected;
-    expected.preparatory = {BellKind::Preparatory, true, 3, 15, {u"预备铃.mp3", u"b.mp3"}, MusicSource::External,
-                            0x8001, 0x41, kPower1 | kExtensionPower | kHoldPower};
+    expected.preparatory = {BellKind::Preparatory,
+                            true,
+                            3,
+                            15,
+                            {u"预备铃.mp3", u"b.mp3"},
+                            MusicSource::External,
+                            0x8001,
+                            0x41,
+                            kPower1 | kExtensionPower | kHoldPower};
     expected.start = {BellKind::Start, true, 0, 86400, {}, MusicSource::Internal, 0, 0, 0};
     expected.end = {BellKind::End, true, 0, 1, {u"end.mp3"}, MusicSource::Internal, 0x0006, 0x3E, kPower3};
     EXPECT_EQ(Read(R"({
@@ -62,18 +69,22 @@ TEST_P(BadBellRules, AreRefusedNamingThePlace) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, BadBellRules,
     ::testing::Values(
-        BadCase{"NotJson", R"({"start": )", {"", "bad-json"}},
-        BadCase{"Empty", "", {"", "bad-json"}},
+        BadCase{"NotJson", R"({"start": )", {"", "bad-json"}}, BadCase{"Empty", "", {"", "bad-json"}},
         BadCase{"NotAnObject", R"(["start"])", {"", "wrong-type"}},
-        BadCase{"KindTwice", R"({"start": {}, "end": {}, "start": {"seconds": 5}})", {"/start", "repeated-key"}},
+        BadCase{
+            "KindTwice", R"({"start": {}, "end": {}, "start": {"seconds": 5}})", {"/start", "repeated-key"}},
         BadCase{"FieldTwice", R"({"end": {"seconds": 5, "seconds": 6}})", {"/end/seconds", "repeated-key"}},
         BadCase{"UnknownKind", R"({"recess": {}})", {"/recess", "unknown-field"}},
         BadCase{"UnknownField", R"({"start": {"volume": 3}})", {"/start/volume", "unknown-field"}},
-        BadCase{"MinutesBeforeOfStart", R"({"start": {"minutes-before": 2}})", {"/start/minutes-before", "unknown-field"}},
+        BadCase{"MinutesBeforeOfStart",
+                R"({"start": {"minutes-before": 2}})",
+                {"/start/minutes-before", "unknown-field"}},
         BadCase{"RuleNotAnObject", R"({"start": true})", {"/start", "wrong-type"}},
-        BadCase{"MinutesBeforeADay", R"({"preparatory": {"minutes-before": 1440}})",
+        BadCase{"MinutesBeforeADay",
+                R"({"preparatory": {"minutes-before": 1440}})",
                 {"/preparatory/minutes-before", "out-of-range"}},
-        BadCase{"MinutesBeforeNegative", R"({"preparatory": {"minutes-before": -2}})",
+        BadCase{"MinutesBeforeNegative",
+                R"({"preparatory": {"minutes-before": -2}})",
                 {"/preparatory/minutes-before", "out-of-range"}},
         BadCase{"NoSeconds", R"({"end": {"seconds": 0}})", {"/end/seconds", "out-of-range"}},
         BadCase{"LongerThanADay", R"({"end": {"seconds": 86401}})", {"/end/seconds", "out-of-range"}},
@@ -89,9 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Medium", R"({"start": {"medium": "C"}})", {"/start/medium", "out-of-range"}},
         BadCase{"MusicNotAList", R"({"start": {"music": "a.mp3"}})", {"/start/music", "wrong-type"}},
         BadCase{"MusicNotText", R"({"start": {"music": ["a.mp3", 7]}})", {"/start/music/1", "wrong-type"}},
-        BadCase{"MusicNameTooLong", R"({"start": {"music": [")" + std::string(261, 'a') + R"("]}})",
+        BadCase{"MusicNameTooLong",
+                R"({"start": {"music": [")" + std::string(261, 'a') + R"("]}})",
                 {"/start/music/0", "name-too-long"}},
-        BadCase{"MusicNameWithNul", R"({"start": {"music": ["a\u0000b"]}})", {"/start/music/0", "out-of-range"}}),
+        BadCase{
+            "MusicNameWithNul", R"({"start": {"music": ["a\u0000b"]}})", {"/start/music/0", "out-of-range"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadBellRules, TakesAName260UnitsLong) {
