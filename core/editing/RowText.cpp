@@ -1,5 +1,6 @@
 #include "core/editing/RowText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -150,13 +151,19 @@ std::string MusicField(const TimerData& row) {
     return text;
 }
 
+// No file name holds a control character (a NUL would end it on the card, a tab or a line end
+// would break the text it is copied in).
+bool HasControl(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 std::optional<std::vector<std::u16string>> MusicValue(std::string_view text) {
     static constexpr std::array<std::string_view, 1> kBar = {kMusicSeparator};
     std::vector<std::u16string> names;
     for (const std::string& item : LineFields(text, kBar)) {
         if (item.empty()) continue;
         auto name = Utf16Of(item);
-        if (!name || name->size() > kMusicNameMaxUnits || name->find(u'\0') != std::u16string::npos ||
+        if (!name || name->size() > kMusicNameMaxUnits || HasControl(item) ||
             names.size() == kMaxMusicFiles) {
             return std::nullopt;
         }
