@@ -4,25 +4,16 @@
 #include <utility>
 
 #include "core/editing/ProblemRows.h"
+#include "core/editing/RowValues.h"
 
 namespace core {
 
 namespace {
 
-constexpr int kLastChannel = 205;                 // 108.0MHz
-constexpr std::uint16_t kNoChannelChosen = 8740;  // what the page stores for a channel never chosen
-constexpr std::uint32_t kAllWeekdays = 0x7F;
-constexpr std::uint32_t kPowerBits = kPower1 | kPower2 | kPower3 | kExtensionPower | kHoldPower;
 constexpr int kMinutesPerDay = 24 * 60;
 constexpr int kSecondsPerDay = kMinutesPerDay * 60;
 
 bool IsTime(const TimeOfDay& time) { return time.hour <= 23 && time.minute <= 59 && time.second <= 59; }
-
-int ChannelOf(std::uint16_t frequency) {
-    if (frequency < kLowestFrequency || (frequency - kLowestFrequency) % 10 != 0) return -1;
-    const int channel = (frequency - kLowestFrequency) / 10;
-    return channel <= kLastChannel ? channel : -1;
-}
 
 std::uint16_t FrequencyOf(int channel) { return static_cast<std::uint16_t>(kLowestFrequency + 10 * channel); }
 
@@ -49,13 +40,13 @@ std::optional<DraftProblem> SettingsProblem(const RowSettings& s, CardFileKind k
     if (s.mode && *s.mode > kPowerTimer) return DraftProblem::BadMode;
     if ((s.playMode && *s.playMode > 1) || (s.loopMode && *s.loopMode > 1)) return DraftProblem::BadMode;
     if ((s.start && !IsTime(*s.start)) || (s.end && !IsTime(*s.end))) return DraftProblem::BadTime;
-    if (s.weekdays && (*s.weekdays & ~kAllWeekdays) != 0) return DraftProblem::BadWeekdays;
+    if (s.weekdays && (*s.weekdays & ~kWeekdayBits) != 0) return DraftProblem::BadWeekdays;
     if (s.weekdays && *s.weekdays != 0 && kind != CardFileKind::GeneralSchedule) {
         return DraftProblem::WeekdaysOnSpecial;
     }
     if (s.power && (*s.power & ~kPowerBits) != 0) return DraftProblem::BadPower;
     if (s.zones && (*s.zones & ~kAllZones) != 0) return DraftProblem::BadZones;
-    if (s.channel && (*s.channel < 0 || *s.channel > kLastChannel)) return DraftProblem::BadChannel;
+    if (s.channel && (*s.channel < 0 || *s.channel >= kChannelCount)) return DraftProblem::BadChannel;
     if (s.music) {
         if (s.music->size() > kMaxMusicFiles) return DraftProblem::TooManyMusicFiles;
         for (const auto& name : *s.music) {
@@ -81,7 +72,7 @@ void ChangeMode(TimerData& row, std::uint16_t mode) {
     if (mode != kMusicTimer) row.musicNames.clear();
     if (mode == kMusicTimer) r.frequency = 0;
     if (mode == kRadioTimer) r.frequency = kLowestFrequency;
-    if (mode == kPowerTimer && ChannelOf(r.frequency) < 0) r.frequency = kNoChannelChosen;
+    if (mode == kPowerTimer && !IsChannelFrequency(r.frequency)) r.frequency = kNoChannelFrequency;
     r.musicCount = static_cast<std::uint16_t>(row.musicNames.size());
     r.mode = mode;
 }
@@ -111,33 +102,12 @@ TimerData Settled(TimerData row, const RowSettings& s) {
     return row;
 }
 
-// A whole row as the settings a page would have entered for it.
-RowSettings SettingsOf(const TimerData& row) {
-    const TimerRecord& r = row.record;
-    RowSettings s;
-    s.mode = r.mode;
-    s.start = StartOf(r);
-    s.end = EndOf(r);
-    s.weekdays = r.weekdays;
-    s.power = r.power;
-    s.zones = r.zones;
-    s.playMode = r.playMode;
-    s.loopMode = r.loopMode;
-    if (r.mode == kRadioTimer) s.channel = ChannelOf(r.frequency);
-    if (r.mode == kMusicTimer) s.music = row.musicNames;
-    return s;
-}
-
-// The first thing about a whole row that the pages could not have entered in a program of `kind`.
+// The first thing about a whole row that the pages could not have entered in a program of `kind`,
+// or that would not be written as it is: a music count other than its number of names.
 std::optional<DraftProblem> RowProblem(const TimerData& row, CardFileKind kind) {
-    if (const auto problem = SettingsProblem(SettingsOf(row), kind)) return problem;
-    const TimerRecord& r = row.record;
-    const bool music = r.mode == kMusicTimer;
-    if (music && r.frequency != 0) return DraftProblem::ChannelNotRadio;
-    if (music && r.musicCount != row.musicNames.size()) return DraftProblem::TooManyMusicFiles;
-    if (!music && (r.musicCount != 0 || !row.musicNames.empty())) return DraftProblem::MusicNotMusicTimer;
-    if (r.mode == kPowerTimer && r.frequency != kNoChannelChosen && ChannelOf(r.frequency) < 0) {
-        return DraftProblem::BadChannel;
+    if (const auto problem = RowValueProblem(row, kind)) return problem;
+    if (row.record.musicCount != row.musicNames.size()) {
+        return row.record.mode == kMusicTimer ? DraftProblem::TooManyMusicFiles : DraftProblem::MusicNotMusicTimer;
     }
     return std::nullopt;
 }
@@ -246,7 +216,7 @@ DraftAnswer ProgramDraft::Shift(std::span<const std::size_t> chosen, int minutes
         TimerRecord& r = change.after;
         SetTime(r.startHour, r.startMinute, r.startSecond, TimeOfSeconds(SecondsOf(StartOf(r)) + seconds));
         SetTime(r.endHour, r.endMinute, r.endSecond, TimeOfSeconds(SecondsOf(EndOf(r)) + seconds));
-        step.changed.push_back(std::move(change));
+        if (change.after != change.before) step.changed.push_back(std::move(change));
     }
     Do(std::move(step));
     return std::nullopt;
@@ -273,7 +243,14 @@ void ProgramDraft::Redo() {
     ++m_done;
 }
 
-bool ProgramDraft::Unsaved() const { return !m_savedAt || *m_savedAt != m_done; }
+bool ProgramDraft::Unsaved() const {
+    if (!m_savedAt) return true;
+    // Steps that changed nothing (a sort of sorted rows) lie between the saved rows and these.
+    const auto [from, to] = std::minmax(*m_savedAt, m_done);
+    return std::any_of(m_steps.begin() + static_cast<std::ptrdiff_t>(from),
+                       m_steps.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](const Step& step) { return step.ChangesSomething(); });
+}
 
 void ProgramDraft::MarkSaved(std::optional<Basis> basis) {
     m_savedAt = m_done;

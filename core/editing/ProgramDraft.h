@@ -159,6 +159,8 @@ private:
         std::vector<RowChange> changed;  // rows changed in place, the number of rows staying
         std::vector<PlacedRow> removed;  // at their places before the step, ascending
         std::vector<PlacedRow> added;    // at their places after it, ascending
+
+        bool ChangesSomething() const { return !changed.empty() || !removed.empty() || !added.empty(); }
     };
     // Does `step` as a new step: the steps that could be redone are dropped.
     void Do(Step step);

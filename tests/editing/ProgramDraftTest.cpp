@@ -217,7 +217,8 @@ TEST_P(DoneOperation, IsOneStepThatUndoAndRedoGiveBackExactly) {
 
     EXPECT_EQ(c.run(draft), std::nullopt);
     EXPECT_EQ(draft.rows(), c.after);
-    EXPECT_TRUE(draft.Unsaved());
+    // A step that leaves the rows as they were leaves nothing unsaved.
+    EXPECT_EQ(draft.Unsaved(), c.after != c.before);
     EXPECT_TRUE(draft.CanUndo());
     EXPECT_FALSE(draft.CanRedo());
 
@@ -508,10 +509,16 @@ TEST(DraftUnsaved, FollowsTheStepTheRowsWereSavedAt) {
     EXPECT_TRUE(draft.Unsaved());
 }
 
-TEST(DraftUnsaved, AStepThatChangesNoRowStillCounts) {
+// A step that changes no row is still a step to undo (the window's undo list counts it), but
+// leaves nothing unsaved: the rows are what the file holds.
+TEST(DraftUnsaved, AStepThatChangesNoRowLeavesNothingUnsaved) {
     ProgramDraft draft(kGeneral, 0, ThreeRows());
     ASSERT_EQ(draft.SortByStart(), std::nullopt);
+    ASSERT_EQ(draft.Shift(Rows{0, 1}, 0), std::nullopt);
     EXPECT_EQ(draft.rows(), ThreeRows());
+    EXPECT_TRUE(draft.CanUndo());
+    EXPECT_FALSE(draft.Unsaved());
+    ASSERT_EQ(draft.Set(Rows{0}, With([&](RowSettings& s) { s.zones = 4; })), std::nullopt);
     EXPECT_TRUE(draft.Unsaved());
     draft.Undo();
     EXPECT_FALSE(draft.Unsaved());

@@ -61,11 +61,8 @@ int Save(const ProgramEdit& request, core::ProgramDraft& draft) {
 }  // namespace
 
 int Refuse(const std::string& command, core::CardFileId program, const core::DraftRefusal& refusal) {
-    // The draft's rows are the program's timers in their order: named as diff names timers.
-    std::string timers = FileHeading(program);
-    if (!refusal.rows.empty())
-        timers += " " + std::string(core::CardWord("field.timer")) + " " + core::RowNumbersText(refusal.rows);
-    Complain(command, timers + "：" + core::DraftRefusalText(refusal));
+    // The draft's rows are the program's timers in their order, so its sentence numbers them.
+    Complain(command, FileHeading(program) + "：" + core::DraftRefusalText(refusal));
     return kExitFailed;
 }
 
