@@ -1,7 +1,7 @@
 #include "core/holidays/DatasetReader.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +14,6 @@ namespace core::holidays {
 namespace {
 
 using Json = nlohmann::json;
-using Event = nlohmann::detail::parse_event_t;
 
 struct Stop {
     CalendarError error;
@@ -22,37 +21,66 @@ struct Stop {
 
 [[noreturn]] void Fail(CalendarProblem problem, std::string pointer) { throw Stop{{problem, 0, 0, std::move(pointer)}}; }
 
-// Watches the parser for a key given twice in one object. A dataset nests objects only as the
-// days of "days", so the top-level key and the day's index are all a pointer needs.
-class RepeatedKeys {
+// Reads the text once for its syntax and for a key given twice in one object, which the parser
+// would take as the last of them without a word. A dataset nests objects only as the days of
+// "days", so the top-level key and the day's index are all a pointer needs. (A parser callback
+// would do the same, but makes the parser quadratic in the number of days.)
+class KeyWatcher final : public nlohmann::json_sax<Json> {
 public:
-    bool operator()(int depth, Event event, Json& parsed) {
-        switch (event) {
-        case Event::object_start:
-            m_keys.emplace_back();
-            if (depth == 2 && m_topKey == "days") ++m_day;
-            break;
-        case Event::object_end: m_keys.pop_back(); break;
-        case Event::key: Key(depth, parsed.get<std::string>()); break;
-        case Event::array_start:
-        case Event::array_end:
-        case Event::value: break;
-        }
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_array(std::size_t) override {
+        ++m_depth;
         return true;
+    }
+    bool end_array() override {
+        --m_depth;
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        if (++m_depth == 3 && m_topKey == "days") ++m_day;
+        m_keys.emplace_back();
+        return true;
+    }
+    bool end_object() override {
+        m_keys.pop_back();
+        --m_depth;
+        return true;
+    }
+    bool key(string_t& key) override {
+        if (m_depth == 1) m_topKey = key;
+        if (m_keys.back().insert(key).second) return true;
+        std::string pointer = "/" + m_topKey;
+        if (m_depth == 3 && m_topKey == "days") pointer += "/" + std::to_string(m_day) + "/" + key;
+        m_error = CalendarError{CalendarProblem::RepeatedKey, 0, 0, pointer};
+        return false;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        m_syntaxAt = position;
+        return false;
+    }
+
+    std::optional<CalendarError> Error(std::string_view text) const {
+        if (!m_syntaxAt) return m_error;
+        // `position` counts the bytes read, the wrong one among them.
+        const std::size_t at = std::min<std::size_t>(*m_syntaxAt == 0 ? 0 : *m_syntaxAt - 1, text.size());
+        const std::size_t newline = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
+        const std::size_t lineBegin = newline == std::string_view::npos ? 0 : newline + 1;
+        return CalendarError{CalendarProblem::BadJson, LineAt(text, at), static_cast<int>(at - lineBegin + 1), ""};
     }
 
 private:
-    void Key(int depth, const std::string& key) {
-        if (depth == 1) m_topKey = key;
-        if (m_keys.back().insert(key).second) return;
-        std::string pointer = "/" + m_topKey;
-        if (depth == 3 && m_topKey == "days") pointer += "/" + std::to_string(m_day) + "/" + key;
-        Fail(CalendarProblem::RepeatedKey, pointer);
-    }
-
+    int m_depth = 0;
     std::vector<std::set<std::string>> m_keys;
     std::string m_topKey;
     long m_day = -1;
+    std::optional<CalendarError> m_error;
+    std::optional<std::size_t> m_syntaxAt;
 };
 
 const Json& Field(const Json& object, const std::string& pointer, const char* key) {
@@ -96,16 +124,12 @@ HolidayFile FileOf(const Json& document) {
 CalendarRead ReadDataset(std::string_view text) {
     if (auto bad = CheckCalendarText(text)) return {{}, bad};
     text = WithoutBom(text);
+    KeyWatcher watcher;
+    if (!Json::sax_parse(text, &watcher)) return {{}, watcher.Error(text)};
     try {
-        return {FileOf(Json::parse(text, std::function(RepeatedKeys()))), std::nullopt};
+        return {FileOf(Json::parse(text)), std::nullopt};
     } catch (const Stop& stop) {
         return {{}, stop.error};
-    } catch (const Json::parse_error& error) {
-        // `byte` counts from 1 and may stand one past the end of the text.
-        const std::size_t at = std::min<std::size_t>(error.byte == 0 ? 0 : error.byte - 1, text.size());
-        const std::size_t newline = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
-        const std::size_t lineBegin = newline == std::string_view::npos ? 0 : newline + 1;
-        return {{}, CalendarError{CalendarProblem::BadJson, LineAt(text, at), static_cast<int>(at - lineBegin + 1), ""}};
     }
 }
 

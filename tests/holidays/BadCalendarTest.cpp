@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadCalendar, testing::ValuesIn(kBadCases),
 
 TEST(BadCalendarText, NamesTheLineOrThePlaceAndTheLimit) {
     EXPECT_EQ(CalendarErrorText(At(P::BadDate, 3)), "第 3 行：日期无效，或者日历上没有这一天。");
-    EXPECT_EQ(CalendarErrorText(At(P::BadJson, 2, 25)), "第 2 行第 25 列：不是有效的JSON。");
+    EXPECT_EQ(CalendarErrorText(At(P::BadJson, 2, 25)), "第 2 行第 25 列：数据集不是有效的JSON。");
     EXPECT_EQ(CalendarErrorText(At(P::BadDate, 0, 0, "/days/0/date")), "/days/0/date：日期无效，或者日历上没有这一天。");
     EXPECT_EQ(CalendarErrorText(At(P::TooLarge)), "文件太大：节假日文件最多读取 4194304 字节。");
 }
