@@ -55,10 +55,11 @@ std::vector<Finding> CheckAgainstCalendar(const Card& card, std::span<const Holi
     if (known(offList)) CheckList(list(offList), days, kOffCodes, out);
     if (workList && known(*workList)) CheckList(list(*workList), days, kWorkCodes, out);
     const auto key = [](const Finding& f) { return std::tuple(f.file, f.date->month, f.date->day, f.code); };
-    std::ranges::sort(out, [&](const Finding& a, const Finding& b) { return key(a) < key(b); });
+    std::sort(out.begin(), out.end(), [&](const Finding& a, const Finding& b) { return key(a) < key(b); });
     // A date a list holds twice, or a day the calendar gives twice, is said once.
-    const auto repeated = std::ranges::unique(out, [&](const Finding& a, const Finding& b) { return key(a) == key(b); });
-    out.erase(repeated.begin(), repeated.end());
+    const auto repeated =
+        std::unique(out.begin(), out.end(), [&](const Finding& a, const Finding& b) { return key(a) == key(b); });
+    out.erase(repeated, out.end());
     return out;
 }
 
