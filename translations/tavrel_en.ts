@@ -784,6 +784,22 @@ Edits the general schedule, the special schedule and the special dates that the 
         <source>特殊程序有定时，但没有特殊日期，不会执行。</source>
         <translation>The special program has timers but no special dates: it never runs.</translation>
     </message>
+    <message>
+        <source>日历上这一天放假，但放假的日期表中没有它。</source>
+        <translation>The calendar has this day off, but the list of days off does not hold it.</translation>
+    </message>
+    <message>
+        <source>放假的日期表中有这一天，但日历上这一天不放假。</source>
+        <translation>The list of days off holds this day, but the calendar has no day off on it.</translation>
+    </message>
+    <message>
+        <source>日历上这一天调休上班，但调休上班的日期表中没有它。</source>
+        <translation>The calendar has this day as a make-up workday, but the list of make-up workdays does not hold it.</translation>
+    </message>
+    <message>
+        <source>调休上班的日期表中有这一天，但日历上这一天不调休上班。</source>
+        <translation>The list of make-up workdays holds this day, but the calendar has no make-up workday on it.</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -894,6 +910,113 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>请给出一条历史记录的编号，或者 --all-before 时间，二者选一。</source>
         <translation>Give either the number of a history entry or --all-before TIME, not both.</translation>
+    </message>
+</context>
+<context>
+    <name>Holidays</name>
+    <message>
+        <source>文件太大：节假日文件最多读取 %1 字节。</source>
+        <translation>The file is too large: a holiday file is read up to %1 bytes.</translation>
+    </message>
+    <message>
+        <source>文件不是有效的UTF-8文本。</source>
+        <translation>The file is not valid UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>不是日历文件：没有 BEGIN:VCALENDAR。</source>
+        <translation>Not a calendar file: there is no BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>从这一行开始的部分没有结束（缺少 END），文件不完整。</source>
+        <translation>What begins on this line is never ended (an END is missing): the file is incomplete.</translation>
+    </message>
+    <message>
+        <source>这个 END 没有对应的 BEGIN。</source>
+        <translation>This END has no matching BEGIN.</translation>
+    </message>
+    <message>
+        <source>日期无效，或者日历上没有这一天。</source>
+        <translation>The date is not valid, or the calendar has no such day.</translation>
+    </message>
+    <message>
+        <source>全天事件的时长只能是若干天（P&lt;n&gt;D）或若干周（P&lt;n&gt;W）。</source>
+        <translation>An all-day event lasts a number of days (P&lt;n&gt;D) or weeks (P&lt;n&gt;W) only.</translation>
+    </message>
+    <message>
+        <source>结束日期不晚于开始日期。</source>
+        <translation>The end date is not after the start date.</translation>
+    </message>
+    <message>
+        <source>一个事件不能长于366天。</source>
+        <translation>An event cannot last longer than 366 days.</translation>
+    </message>
+    <message>
+        <source>文件中的日子太多：最多读取100000天。</source>
+        <translation>The file has too many days: at most 100000 are read.</translation>
+    </message>
+    <message>
+        <source>数据集不是有效的JSON。</source>
+        <translation>The dataset is not valid JSON.</translation>
+    </message>
+    <message>
+        <source>数据集的同一个对象中同一个字段出现了不止一次。</source>
+        <translation>In the dataset, the same field appears more than once in one object.</translation>
+    </message>
+    <message>
+        <source>数据集缺少必需的字段（days、date 或 isOffDay）。</source>
+        <translation>The dataset lacks a required field (days, date or isOffDay).</translation>
+    </message>
+    <message>
+        <source>数据集中值的类型不对。</source>
+        <translation>A value of the dataset has the wrong type.</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>忽略 %1 个非全天事件</source>
+        <translation>%1 events that are not all-day events skipped</translation>
+    </message>
+    <message>
+        <source>其他年份的 %1 天未导入</source>
+        <translation>%1 days of other years not imported</translation>
+    </message>
+    <message>
+        <source>%1 年（内置）</source>
+        <translation>%1 (built in)</translation>
+    </message>
+    <message>
+        <source>%1 将同时出现在两个日期表中：%2 和 %3。</source>
+        <translation>%1 would be in two date lists: %2 and %3.</translation>
+    </message>
+    <message>
+        <source>%1 将有日期，但对应的特殊程序没有定时。</source>
+        <translation>%1 would have dates, but its special program has no timers.</translation>
+    </message>
+    <message>
+        <source>%1 将有 %2 个日期，一个日期表最多只能有365个日期，所以不能写入。</source>
+        <translation>%1 would have %2 dates; a date list holds at most 365, so it cannot be written.</translation>
+    </message>
+    <message>
+        <source>没有这个日期表：请选第一组程序到第六组程序。</source>
+        <translation>There is no such date list: choose Program 1 to Program 6.</translation>
+    </message>
+    <message>
+        <source>放假和调休上班不能导入同一个日期表。</source>
+        <translation>Days off and make-up workdays cannot go into the same date list.</translation>
+    </message>
+    <message>
+        <source>%1 已损坏或无法读取，不能导入。</source>
+        <translation>%1 is damaged or cannot be read: nothing can be imported into it.</translation>
+    </message>
+    <message>
+        <source>%1 在预览之后被其他程序修改了，什么都没有写入，请重新预览。</source>
+        <translation>%1 was changed by another program after the preview: nothing was written. Preview again.</translation>
     </message>
 </context>
 <context>

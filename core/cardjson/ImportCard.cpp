@@ -18,18 +18,6 @@ struct Target {
     std::unique_ptr<File> held;  // none when the file does not exist yet
 };
 
-// Whether the held file already holds exactly `bytes`.
-Result<bool> HoldsSame(File& held, const std::vector<std::uint8_t>& bytes) {
-    const auto length = held.Length();
-    if (!length.ok()) return length.failure();
-    if (*length != bytes.size()) return false;
-    if (auto seek = held.Seek(0); !seek.ok()) return seek.failure();
-    std::vector<std::uint8_t> now(bytes.size());
-    const auto got = ReadFully(held, now);
-    if (!got.ok()) return got.failure();
-    return *got == bytes.size() && now == bytes;
-}
-
 }  // namespace
 
 ImportReport ImportCard(FileSystem& fs, const std::string& folder, const CardImage& card, bool dryRun,
@@ -57,7 +45,7 @@ ImportReport ImportCard(FileSystem& fs, const std::string& folder, const CardIma
     for (Target& target : targets) {
         bool same = false;
         if (target.held) {
-            const auto compared = HoldsSame(*target.held, target.bytes);
+            const auto compared = HoldsExactly(*target.held, target.bytes);
             if (!compared.ok()) return {{}, compared.failure()};
             same = *compared;
         }

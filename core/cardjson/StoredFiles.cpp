@@ -43,14 +43,6 @@ std::vector<std::uint8_t> EncodeProgram(const StoredProgram& program) {
     return bytes;
 }
 
-std::vector<std::uint8_t> EncodeDates(std::span<const SpecialDate> dates) {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(2 * dates.size());
-    for (const SpecialDate& date : dates) {
-        bytes.push_back(date.month);
-        bytes.push_back(date.day);
-    }
-    return bytes;
-}
+std::vector<std::uint8_t> EncodeDates(std::span<const SpecialDate> dates) { return EncodeDateFile(dates); }
 
 }  // namespace core::cardjson

@@ -24,14 +24,18 @@ Result<std::vector<SpecialDate>> ReadDateFile(FileSystem& fs, const std::string&
     return dates;
 }
 
-Result<> WriteDateFile(FileSystem& fs, const std::string& path, std::span<const SpecialDate> dates) {
-    dates = dates.first(std::min(dates.size(), kMaxSpecialDates));
+std::vector<std::uint8_t> EncodeDateFile(std::span<const SpecialDate> dates) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(2 * dates.size());
     for (const SpecialDate& date : dates) {
         bytes.push_back(date.month);
         bytes.push_back(date.day);
     }
+    return bytes;
+}
+
+Result<> WriteDateFile(FileSystem& fs, const std::string& path, std::span<const SpecialDate> dates) {
+    const std::vector<std::uint8_t> bytes = EncodeDateFile(dates.first(std::min(dates.size(), kMaxSpecialDates)));
     // Hold the old file, when there is one, until the new one has taken its place.
     auto held = HoldToReplace(fs, path, kMaxDateFileSize);
     if (!held.ok()) return held.failure();

@@ -26,6 +26,9 @@ inline constexpr std::uint64_t kMaxDateFileSize = 2 * kMaxSpecialDates;
 
 // A special date file is nothing but its records, two bytes each, in list order.
 
+// The bytes of a file holding `dates`, all of them, in order.
+std::vector<std::uint8_t> EncodeDateFile(std::span<const SpecialDate> dates);
+
 // The records of the file at path: at most 365, an odd last byte ignored. A file that cannot be
 // opened is OpenFailed with the cause (FileNotFound when it is simply missing); a failing read
 // is IoFailed.

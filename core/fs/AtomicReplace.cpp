@@ -142,6 +142,17 @@ Result<std::unique_ptr<File>> HoldToReplace(FileSystem& fs, const std::string& t
     return held;
 }
 
+Result<bool> HoldsExactly(File& held, std::span<const std::uint8_t> bytes) {
+    const auto length = held.Length();
+    if (!length.ok()) return length.failure();
+    if (*length != bytes.size()) return false;
+    if (auto seek = held.Seek(0); !seek.ok()) return seek.failure();
+    std::vector<std::uint8_t> now(bytes.size());
+    const auto got = ReadFully(held, now);
+    if (!got.ok()) return got.failure();
+    return *got == bytes.size() && std::equal(now.begin(), now.end(), bytes.begin());
+}
+
 Result<Placement> ReplaceFileContents(FileSystem& fs, const std::string& target, const ContentWriter& write,
                                       std::unique_ptr<File> held, IfCreatedMeanwhile ifCreated) {
     // The new file goes where the write lands, beside it, so that a link at target stays one.

@@ -42,6 +42,10 @@ Result<std::unique_ptr<File>> HoldIfExists(FileSystem& fs, const std::string& ta
 // one this tool wrote, whatever its first bytes say, so no writer replaces it.
 Result<std::unique_ptr<File>> HoldToReplace(FileSystem& fs, const std::string& target, std::uint64_t largest);
 
+// Whether the file a writer holds holds exactly `bytes` (read from its start): a writer that
+// planned from what it read earlier learns whether the file changed since.
+Result<bool> HoldsExactly(File& held, std::span<const std::uint8_t> bytes);
+
 // Writes a file's new content, in order, into `out`.
 using ContentWriter = std::function<Result<>(File& out)>;
 

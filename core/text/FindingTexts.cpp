@@ -46,6 +46,12 @@ constexpr Sentence kSentences[] = {
      TAVREL_TRANSLATE_NOOP("Finding", "日期表有日期，但对应的特殊程序没有定时。")},
     {"program-without-dates", "",
      TAVREL_TRANSLATE_NOOP("Finding", "特殊程序有定时，但没有特殊日期，不会执行。")},
+    {"holiday-not-listed", "", TAVREL_TRANSLATE_NOOP("Finding", "日历上这一天放假，但放假的日期表中没有它。")},
+    {"listed-not-holiday", "", TAVREL_TRANSLATE_NOOP("Finding", "放假的日期表中有这一天，但日历上这一天不放假。")},
+    {"workday-not-listed", "",
+     TAVREL_TRANSLATE_NOOP("Finding", "日历上这一天调休上班，但调休上班的日期表中没有它。")},
+    {"listed-not-workday", "",
+     TAVREL_TRANSLATE_NOOP("Finding", "调休上班的日期表中有这一天，但日历上这一天不调休上班。")},
 };
 
 }  // namespace

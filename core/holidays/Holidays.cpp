@@ -1,0 +1,79 @@
+#include "core/holidays/Holidays.h"
+
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+
+#include "core/text/HolidayTexts.h"
+
+namespace core::holidays {
+
+const char* ProblemKey(CalendarProblem problem) {
+    switch (problem) {
+    case CalendarProblem::TooLarge: return "too-large";
+    case CalendarProblem::BadUtf8: return "bad-utf8";
+    case CalendarProblem::NotACalendar: return "not-a-calendar";
+    case CalendarProblem::Truncated: return "truncated";
+    case CalendarProblem::UnexpectedEnd: return "unexpected-end";
+    case CalendarProblem::BadDate: return "bad-date";
+    case CalendarProblem::BadDuration: return "bad-duration";
+    case CalendarProblem::EndNotAfterStart: return "end-not-after-start";
+    case CalendarProblem::SpanTooLong: return "span-too-long";
+    case CalendarProblem::TooManyDays: return "too-many-days";
+    case CalendarProblem::BadJson: return "bad-json";
+    case CalendarProblem::RepeatedKey: return "repeated-key";
+    case CalendarProblem::MissingField: return "missing-field";
+    case CalendarProblem::WrongType: break;
+    }
+    return "wrong-type";
+}
+
+namespace {
+
+// `text` with each "%<n>" replaced by values[n - 1].
+std::string Filled(std::string_view text, std::initializer_list<std::string> values) {
+    std::string out(text);
+    int n = 1;
+    for (const std::string& value : values) {
+        const std::string mark = "%" + std::to_string(n++);
+        if (const auto at = out.find(mark); at != std::string::npos) out.replace(at, mark.size(), value);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CalendarErrorText(const CalendarError& error) {
+    std::string place;
+    if (!error.pointer.empty()) place = error.pointer;
+    else if (error.column > 0) place = Filled(HolidayWord("place.line-column"), {std::to_string(error.line), std::to_string(error.column)});
+    else if (error.line > 0) place = Filled(HolidayWord("place.line"), {std::to_string(error.line)});
+    const std::string sentence =
+        Filled(HolidayWord(std::string("problem.") + ProblemKey(error.problem)), {std::to_string(kMaxCalendarBytes)});
+    return place.empty() ? sentence : place + "：" + sentence;
+}
+
+YearDays DaysOfYear(const HolidayFile& file, int year) {
+    YearDays out;
+    out.year = year;
+    for (const HolidayDay& day : file.days) {
+        if (day.year == year) out.days.push_back(day);
+        else ++out.leftOut;
+    }
+    const auto key = [](const HolidayDay& d) { return std::tuple(d.month, d.day, d.kind); };
+    std::stable_sort(out.days.begin(), out.days.end(), [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    const auto repeated = std::unique(out.days.begin(), out.days.end(),
+                                      [&](const auto& a, const auto& b) { return key(a) == key(b); });
+    out.days.erase(repeated, out.days.end());
+    return out;
+}
+
+std::vector<int> YearsOf(const HolidayFile& file) {
+    std::vector<int> years;
+    for (const HolidayDay& day : file.days) years.push_back(day.year);
+    std::sort(years.begin(), years.end());
+    years.erase(std::unique(years.begin(), years.end()), years.end());
+    return years;
+}
+
+}  // namespace core::holidays

@@ -1,0 +1,124 @@
+#include "core/holidays/ImportPlan.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace core::holidays {
+
+namespace {
+
+constexpr int kLists = 6;
+
+constexpr CardFileId DateList(int n) { return {CardFileKind::SpecialDates, n}; }
+constexpr CardFileId SpecialProgram(int n) { return {CardFileKind::SpecialSchedule, n}; }
+
+bool Has(std::span<const SpecialDate> dates, SpecialDate date) { return std::ranges::find(dates, date) != dates.end(); }
+
+// The days of `kind`, as list dates in calendar order, each once.
+std::vector<SpecialDate> DatesOf(std::span<const HolidayDay> days, DayKind kind) {
+    std::vector<SpecialDate> dates;
+    for (const HolidayDay& day : days) {
+        const SpecialDate date{static_cast<std::uint8_t>(day.month), static_cast<std::uint8_t>(day.day)};
+        if (day.kind == kind && !Has(dates, date)) dates.push_back(date);
+    }
+    std::ranges::sort(dates, [](SpecialDate a, SpecialDate b) { return std::tie(a.month, a.day) < std::tie(b.month, b.day); });
+    return dates;
+}
+
+ListPlan PlanList(const CardFile& file, int list, DayKind takes, std::span<const SpecialDate> wanted, ImportMode mode) {
+    ListPlan plan;
+    plan.list = list;
+    plan.takes = takes;
+    plan.existed = file.state == CardFileState::Read;
+    plan.before = EncodeDateFile(file.dates);
+    for (const SpecialDate date : file.dates) {
+        // Replace keeps a date once, and only a day of the year's; add keeps the list as it is.
+        const bool keep = mode == ImportMode::Add || (Has(wanted, date) && !Has(plan.kept, date));
+        (keep ? plan.kept : plan.removed).push_back(date);
+    }
+    plan.dates = plan.kept;
+    for (const SpecialDate date : wanted) {
+        if (Has(plan.dates, date)) continue;
+        plan.added.push_back(date);
+        plan.dates.push_back(date);
+    }
+    plan.after = EncodeDateFile(plan.dates);
+    return plan;
+}
+
+// A file the program has nothing in: missing, or read without timers. A damaged one is not
+// known to be empty.
+bool KnownEmpty(const CardFile& file) {
+    return file.state == CardFileState::Absent || (file.state == CardFileState::Read && file.timers.empty());
+}
+
+// The dates of list n after the import: the plan's for a list it changes, the card's otherwise.
+std::span<const SpecialDate> DatesAfter(const Card& card, const std::vector<ListPlan>& lists, int n) {
+    for (const ListPlan& plan : lists) {
+        if (plan.list == n) return plan.dates;
+    }
+    return card[DateList(n)].dates;
+}
+
+// Whether the pair of lists was already found sharing `date`, from the other list's side.
+bool Said(const std::vector<Conflict>& conflicts, int list, int other, SpecialDate date) {
+    return std::ranges::any_of(conflicts, [&](const Conflict& c) {
+        return c.kind == ConflictKind::InTwoLists && c.list == other && c.otherList == list && c.date == date;
+    });
+}
+
+void FindConflicts(const Card& card, ImportPlan& plan, std::span<const HolidayDay> days) {
+    for (const ListPlan& list : plan.lists) {
+        for (const SpecialDate date : DatesOf(days, list.takes)) {
+            for (int other = 0; other < kLists; ++other) {
+                if (other == list.list || !Has(DatesAfter(card, plan.lists, other), date)) continue;
+                if (!Said(plan.conflicts, list.list, other, date)) {
+                    plan.conflicts.push_back({ConflictKind::InTwoLists, list.list, other, date, 0});
+                }
+            }
+        }
+        if (!list.dates.empty() && KnownEmpty(card[SpecialProgram(list.list)])) {
+            plan.conflicts.push_back({ConflictKind::ListWithoutProgram, list.list, std::nullopt, std::nullopt, 0});
+        }
+        if (list.dates.size() > kMaxSpecialDates) {
+            plan.conflicts.push_back({ConflictKind::TooManyDays, list.list, std::nullopt, std::nullopt, list.dates.size()});
+        }
+    }
+}
+
+bool Usable(const CardFile& file) { return file.state == CardFileState::Read || file.state == CardFileState::Absent; }
+
+}  // namespace
+
+bool ImportPlan::CanWrite() const {
+    return !refusal && std::ranges::none_of(conflicts, [](const Conflict& c) { return c.kind == ConflictKind::TooManyDays; });
+}
+
+bool ImportPlan::Changes() const {
+    return std::ranges::any_of(lists, [](const ListPlan& list) { return list.Changed(); });
+}
+
+ImportPlan PlanImport(const Card& card, std::span<const HolidayDay> days, const ImportChoice& choice) {
+    ImportPlan plan;
+    std::vector<std::pair<int, DayKind>> targets{{choice.offList, DayKind::Off}};
+    if (choice.workList) targets.emplace_back(*choice.workList, DayKind::Work);
+    for (const auto& [list, kind] : targets) {
+        if (list < 0 || list >= kLists) plan.refusal = PlanRefusal::NoSuchList;
+    }
+    if (!plan.refusal && choice.workList == choice.offList) plan.refusal = PlanRefusal::SameList;
+    for (const auto& [list, kind] : targets) {
+        if (plan.refusal) return plan;
+        if (!Usable(card[DateList(list)])) {
+            plan.refusal = PlanRefusal::ListUnreadable;
+            plan.refusedList = list;
+        }
+    }
+    if (plan.refusal) return plan;
+    for (const auto& [list, kind] : targets) {
+        plan.lists.push_back(PlanList(card[DateList(list)], list, kind, DatesOf(days, kind), choice.mode));
+    }
+    FindConflicts(card, plan, days);
+    return plan;
+}
+
+}  // namespace core::holidays

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/card/Card.h"
+#include "core/dates/SpecialDateFile.h"
+#include "core/holidays/Holidays.h"
+
+namespace core::holidays {
+
+enum class ImportMode {
+    Replace,  // the lists hold the year's days and nothing else: last year's moved days go
+    Add,      // the year's days missing from the lists are added; nothing is taken away
+};
+
+// Which lists take the days, numbered 0 to 5 as the special programs (SDATE01 to SDATE06).
+struct ImportChoice {
+    int offList = 0;
+    std::optional<int> workList;  // none: make-up workdays are not imported
+    ImportMode mode = ImportMode::Replace;
+};
+
+// What the import does to one list. The list keeps the order the date page gives it: the dates
+// it keeps stay where they are, new ones are added at its end, in calendar order.
+struct ListPlan {
+    int list = 0;
+    DayKind takes = DayKind::Off;
+    std::vector<SpecialDate> added;    // in the order they are added
+    std::vector<SpecialDate> removed;  // in the list's order
+    std::vector<SpecialDate> kept;     // in the list's order
+    std::vector<SpecialDate> dates;    // the whole list afterwards
+    bool existed = false;              // the file was there when the card was read
+    std::vector<std::uint8_t> before;  // its bytes then
+    std::vector<std::uint8_t> after;   // its bytes afterwards
+
+    // Whether the import writes this list: its bytes change, or it is made with dates in it.
+    bool Changed() const { return existed ? before != after : !dates.empty(); }
+};
+
+enum class ConflictKind {
+    InTwoLists,          // a day that would then be in two lists
+    ListWithoutProgram,  // a list with dates whose special program has no timers
+    TooManyDays,         // a list of more than 365 days: not written
+};
+
+struct Conflict {
+    ConflictKind kind = ConflictKind::InTwoLists;
+    int list = 0;                     // the list of the import it concerns
+    std::optional<int> otherList;     // InTwoLists: the other list
+    std::optional<SpecialDate> date;  // InTwoLists: the day
+    std::size_t count = 0;            // TooManyDays: how many days the list would hold
+
+    bool operator==(const Conflict&) const = default;
+};
+
+// Why no import can be planned.
+enum class PlanRefusal {
+    NoSuchList,      // a list number outside 0 to 5
+    SameList,        // the days off and the make-up workdays into one list
+    ListUnreadable,  // a list to change is damaged or could not be read: what it holds is not known
+};
+
+// The import, worked out before anything is written: the preview shows it, WriteImport writes it.
+struct ImportPlan {
+    std::optional<PlanRefusal> refusal;
+    int refusedList = -1;          // ListUnreadable: which
+    std::vector<ListPlan> lists;   // the off list, then the work list when chosen
+    std::vector<Conflict> conflicts;
+
+    // No refusal and no list too long to be written.
+    bool CanWrite() const;
+    // Whether any list would be written.
+    bool Changes() const;
+};
+
+// The import of `days` (those of one year; the kinds as the person left them in the preview)
+// into the date lists of `card` (as ReadCard read it).
+ImportPlan PlanImport(const Card& card, std::span<const HolidayDay> days, const ImportChoice& choice);
+
+}  // namespace core::holidays
