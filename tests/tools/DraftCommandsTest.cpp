@@ -240,7 +240,7 @@ const RefusedCase kRefusals[] = {
     {"WithoutARangeEveryTimerEvenOneStartingPastTheDay",
      {"shift", "F", "SCH04", "--minutes", "1"},
      2,
-     "tavrel-card shift: SCH04 第四组程序 节目序号 2："},
+     "tavrel-card shift: SCH04 第四组程序：第 2 行"},
     {"DateList",
      {"shift", "F", "SDATE01", "--minutes", "5"},
      2,
