@@ -461,6 +461,77 @@ Edits the general schedule, the special schedule and the special dates that the 
     </message>
 </context>
 <context>
+    <name>Draft</name>
+    <message>
+        <source>一个程序最多只能有 512 个定时，请先删除多余的行再保存。</source>
+        <translation>A program holds at most 512 timers: delete the rows too many before saving.</translation>
+    </message>
+    <message>
+        <source>没有选中任何行。</source>
+        <translation>No rows are chosen.</translation>
+    </message>
+    <message>
+        <source>第 %1 行不存在。</source>
+        <translation>Row %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是收音定时，没有收音机频率。</source>
+        <translation>Row %1 is not a radio timer: it has no radio frequency.</translation>
+    </message>
+    <message>
+        <source>第 %1 行不是音乐定时，没有音乐文件、存储位置、播放模式和循环模式。</source>
+        <translation>Row %1 is not a music timer: it has no music files, medium, play mode or loop mode.</translation>
+    </message>
+    <message>
+        <source>第 %1 行移动后将早于 00:00:00，没有移动任何行。</source>
+        <translation>Row %1 would end up before 00:00:00: no row was moved.</translation>
+    </message>
+    <message>
+        <source>第 %1 行移动后将晚于 23:59:59，没有移动任何行。</source>
+        <translation>Row %1 would end up after 23:59:59: no row was moved.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：分区只能是 1 到 16。</source>
+        <translation>Row %1: the zones can only be 1 to 16.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：定时模式、播放模式或循环模式不在可选的范围内。</source>
+        <translation>Row %1: the timer mode, play mode or loop mode is not one of the choices.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：收音机频率只能是 87.5MHz 到 108.0MHz 的频道。</source>
+        <translation>Row %1: the radio frequency can only be a channel from 87.5MHz to 108.0MHz.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：时间超出范围（时 0-23，分和秒 0-59）。</source>
+        <translation>Row %1: the time is out of range (hours 0-23, minutes and seconds 0-59).</translation>
+    </message>
+    <message>
+        <source>第 %1 行：星期只能是星期日到星期六。</source>
+        <translation>Row %1: the weekdays can only be Sunday to Saturday.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：特殊时程的定时没有星期。</source>
+        <translation>Row %1: timers of a special schedule have no weekdays.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：电源只能是电源1、电源2、电源3、外扩电源和保持电源。</source>
+        <translation>Row %1: the power can only be Power 1, Power 2, Power 3, Extension power and Hold power.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：音乐文件名最长 260 个字符。</source>
+        <translation>Row %1: a music file name has at most 260 characters.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：音乐文件太多，程序文件存不下（一个定时最多 65535 个）。</source>
+        <translation>Row %1: too many music files for the program file (at most 65535 a timer).</translation>
+    </message>
+    <message>
+        <source>该程序已被其他程序修改，没有写入；草稿保持不变。</source>
+        <translation>This program was changed by another program: nothing was written, and the draft is as it was.</translation>
+    </message>
+</context>
+<context>
     <name>FileError</name>
     <message>
         <source>没有找到 %1。</source>

@@ -1,5 +1,7 @@
 #include "core/card/BoundedFileReader.h"
 
+#include <algorithm>
+
 namespace core {
 
 BoundedFileReader::BoundedFileReader(FileSystem& fs, const std::string& path) {
@@ -28,6 +30,16 @@ bool BoundedFileReader::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buf
     m_position += *got;
     // The file grew shorter since it was opened, or lied about its length.
     if (*got != buffer.size()) return Fail(FileError(FileErrorCause::EndOfFile, m_file->Path()));
+    if (m_sum && offset == m_sum->Length()) m_sum->Add(buffer);
+    return true;
+}
+
+bool BoundedFileReader::SumToEnd(std::span<std::uint8_t> buffer) {
+    if (!m_sum) return true;
+    while (m_sum->Length() < m_length) {
+        const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), m_length - m_sum->Length()));
+        if (!ReadAt(m_sum->Length(), buffer.first(size))) return false;
+    }
     return true;
 }
 

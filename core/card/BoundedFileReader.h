@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/fs/ContentChecksum.h"
 #include "core/fs/FileError.h"
 #include "core/fs/FileSystem.h"
 
@@ -29,6 +30,12 @@ public:
 
     const std::optional<FileError>& Failure() const { return m_failure; }
 
+    // Adds to `sum` every byte read from here on that follows the bytes it holds, so that a file
+    // read from its start in order, then to its end (SumToEnd), is summed in the same reading.
+    void SumInto(ContentChecksum& sum) { m_sum = &sum; }
+    // Reads the bytes the sum does not hold yet, to the end of the file, through `buffer`.
+    bool SumToEnd(std::span<std::uint8_t> buffer);
+
 private:
     // Closes the file and keeps why it failed.
     bool Fail(const std::optional<FileError>& error);
@@ -37,6 +44,7 @@ private:
     std::uint64_t m_length = 0;
     std::uint64_t m_position = 0;  // where the file stands, so reading on needs no seek
     std::optional<FileError> m_failure;
+    ContentChecksum* m_sum = nullptr;
 };
 
 }  // namespace core

@@ -38,11 +38,12 @@ void MarkNotOpened(FileSystem& fs, const std::string& folder, CardFile& out, con
     out.failure = failure;
 }
 
-CardFile ReadCardFile(FileSystem& fs, const std::string& folder, CardFileId id,
-                      std::span<std::uint8_t> buffer) {
+CardFile ReadFileThrough(FileSystem& fs, const std::string& folder, CardFileId id, std::span<std::uint8_t> buffer,
+                         ContentChecksum* sum) {
     CardFile out;
     out.id = id;
     BoundedFileReader file(fs, CardFilePath(folder, id.kind, id.program));
+    if (sum) file.SumInto(*sum);
     if (!file.IsOpen()) {
         MarkNotOpened(fs, folder, out, file.Failure().value_or(FileError(FileErrorCause::Generic, "")));
     } else if (HoldsTimers(id.kind)) {
@@ -50,16 +51,26 @@ CardFile ReadCardFile(FileSystem& fs, const std::string& folder, CardFileId id,
     } else {
         ReadDateContent(file, buffer, out);
     }
+    if (out.state == CardFileState::Read && !file.SumToEnd(buffer)) {
+        out = CardFile{};
+        out.id = id;
+        MarkUnreadable(out, file);
+    }
     return out;
 }
 
 }  // namespace
 
+CardFile ReadCardFile(FileSystem& fs, const std::string& folder, CardFileId id, ContentChecksum* sum) {
+    std::vector<std::uint8_t> buffer(kCardReadBufferSize);
+    return ReadFileThrough(fs, folder, id, buffer, sum);
+}
+
 Card ReadCard(FileSystem& fs, const std::string& folder) {
     std::vector<std::uint8_t> buffer(kCardReadBufferSize);
     Card card;
     const auto& ids = AllCardFiles();
-    for (std::size_t i = 0; i < ids.size(); ++i) card.files[i] = ReadCardFile(fs, folder, ids[i], buffer);
+    for (std::size_t i = 0; i < ids.size(); ++i) card.files[i] = ReadFileThrough(fs, folder, ids[i], buffer, nullptr);
     return card;
 }
 

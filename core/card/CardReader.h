@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/card/Card.h"
+#include "core/fs/ContentChecksum.h"
 #include "core/fs/FileSystem.h"
 
 namespace core {
@@ -13,5 +14,10 @@ namespace core {
 // a path through something that is not a folder makes every file Unreadable.
 // Memory grows with the timers, names and dates found, never with a file's size.
 Card ReadCard(FileSystem& fs, const std::string& folder);
+
+// Reads file `id` of the card in `folder` as ReadCard does. With `sum`, a file read whole has
+// every one of its bytes added to `sum` in the same reading, to its end (bytes past its last
+// timer too): what the file held as it was read.
+CardFile ReadCardFile(FileSystem& fs, const std::string& folder, CardFileId id, ContentChecksum* sum = nullptr);
 
 }  // namespace core

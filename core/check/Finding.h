@@ -26,6 +26,8 @@ struct Finding {
     // The sentence in Chinese (UTF-8), from the text table: the window translates it under the
     // context "Finding". Static text, never null.
     const char* message = "";
+
+    bool operator==(const Finding&) const = default;
 };
 
 // "MM-DD", e.g. "02-29"; values above 99 are written whole.

@@ -137,11 +137,22 @@ public:
     void SetBasis(std::optional<Basis> basis) { m_basis = std::move(basis); }
 
 private:
+    // What one step changed, and only that: in place, rows `places` (ascending) went from
+    // `before` to `after`, the number of rows staying; otherwise the rows from `at` on, `before`
+    // of them, were replaced by `after`.
     struct Step {
+        bool inPlace = false;
+        std::vector<std::size_t> places;
+        std::size_t at = 0;
         std::vector<TimerData> before;
         std::vector<TimerData> after;
     };
-    void Apply(std::vector<TimerData> rows);
+    // Does `step` as a new step: the steps that could be redone are dropped.
+    void Do(Step step);
+    // Puts the rows of `step` in place: its `after` rows forward, its `before` rows back.
+    void Put(const Step& step, bool forward);
+    // The step that turns the rows into `rows`: the rows between their common start and end.
+    Step WindowStep(std::vector<TimerData> rows);
 
     CardFileKind m_kind;
     int m_program = 0;

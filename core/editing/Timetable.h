@@ -64,7 +64,7 @@ struct BellRule {
     bool enabled = false;
     int minutesBefore = 0;                // Preparatory only
     std::uint32_t seconds = 20;           // how long the bell rings: the timer's end - start
-    std::vector<std::u16string> music;    // in play order
+    std::vector<std::u16string> music{};  // in play order
     MusicSource medium = MusicSource::Internal;
     std::uint32_t zones = kAllZones;
     std::uint32_t weekdays = kMondayToFriday;  // ignored for a special program

@@ -1,0 +1,352 @@
+#include "core/editing/ProgramDraft.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace core {
+
+namespace {
+
+constexpr int kLastChannel = 205;                 // 108.0MHz
+constexpr std::uint16_t kNoChannelChosen = 8740;  // what the page stores for a channel never chosen
+constexpr std::uint32_t kAllWeekdays = 0x7F;
+constexpr std::uint32_t kPowerBits = kPower1 | kPower2 | kPower3 | kExtensionPower | kHoldPower;
+constexpr int kMinutesPerDay = 24 * 60;
+constexpr int kSecondsPerDay = kMinutesPerDay * 60;
+
+bool IsTime(const TimeOfDay& time) { return time.hour <= 23 && time.minute <= 59 && time.second <= 59; }
+
+int ChannelOf(std::uint16_t frequency) {
+    if (frequency < kLowestFrequency || (frequency - kLowestFrequency) % 10 != 0) return -1;
+    const int channel = (frequency - kLowestFrequency) / 10;
+    return channel <= kLastChannel ? channel : -1;
+}
+
+std::uint16_t FrequencyOf(int channel) { return static_cast<std::uint16_t>(kLowestFrequency + 10 * channel); }
+
+DraftRefusal RefusalOf(DraftProblem problem, std::vector<std::size_t> rows = {}) {
+    return {problem, std::move(rows)};
+}
+
+// The chosen rows ascending and once each, or why they cannot be taken.
+DraftAnswer TakeChosen(std::span<const std::size_t> chosen, std::size_t size, std::vector<std::size_t>& rows) {
+    rows.assign(chosen.begin(), chosen.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty()) return RefusalOf(DraftProblem::NoRowsChosen);
+    if (rows.back() >= size) {
+        std::vector<std::size_t> outside(std::lower_bound(rows.begin(), rows.end(), size), rows.end());
+        return RefusalOf(DraftProblem::RowOutOfRange, std::move(outside));
+    }
+    return std::nullopt;
+}
+
+// The first value among `settings` that no page can enter for a program of `kind`.
+std::optional<DraftProblem> SettingsProblem(const RowSettings& s, CardFileKind kind) {
+    if (s.mode && *s.mode > kPowerTimer) return DraftProblem::BadMode;
+    if ((s.playMode && *s.playMode > 1) || (s.loopMode && *s.loopMode > 1)) return DraftProblem::BadMode;
+    if ((s.start && !IsTime(*s.start)) || (s.end && !IsTime(*s.end))) return DraftProblem::BadTime;
+    if (s.weekdays && (*s.weekdays & ~kAllWeekdays) != 0) return DraftProblem::BadWeekdays;
+    if (s.weekdays && *s.weekdays != 0 && kind != CardFileKind::GeneralSchedule) {
+        return DraftProblem::WeekdaysOnSpecial;
+    }
+    if (s.power && (*s.power & ~kPowerBits) != 0) return DraftProblem::BadPower;
+    if (s.zones && (*s.zones & ~kAllZones) != 0) return DraftProblem::BadZones;
+    if (s.channel && (*s.channel < 0 || *s.channel > kLastChannel)) return DraftProblem::BadChannel;
+    if (s.music) {
+        if (s.music->size() > kMaxMusicFiles) return DraftProblem::TooManyMusicFiles;
+        for (const auto& name : *s.music) {
+            if (name.size() > kMusicNameMaxUnits) return DraftProblem::MusicNameTooLong;
+        }
+    }
+    return std::nullopt;
+}
+
+// What `settings` give a row of mode `mode` that its mode has no control for.
+std::optional<DraftProblem> ModeProblem(const RowSettings& s, std::uint16_t mode) {
+    if (s.channel && mode != kRadioTimer) return DraftProblem::ChannelNotRadio;
+    if ((s.music || s.medium || s.playMode || s.loopMode) && mode != kMusicTimer) {
+        return DraftProblem::MusicNotMusicTimer;
+    }
+    return std::nullopt;
+}
+
+// A row made another mode, as the page makes it.
+void ChangeMode(TimerData& row, std::uint16_t mode) {
+    if (mode == row.record.mode) return;
+    TimerRecord& r = row.record;
+    if (mode != kMusicTimer) row.musicNames.clear();
+    if (mode == kMusicTimer) r.frequency = 0;
+    if (mode == kRadioTimer) r.frequency = kLowestFrequency;
+    if (mode == kPowerTimer && ChannelOf(r.frequency) < 0) r.frequency = kNoChannelChosen;
+    r.musicCount = static_cast<std::uint16_t>(row.musicNames.size());
+    r.mode = mode;
+}
+
+void SetTime(std::uint8_t& hour, std::uint8_t& minute, std::uint8_t& second, const TimeOfDay& time) {
+    hour = time.hour;
+    minute = time.minute;
+    second = time.second;
+}
+
+TimerData Settled(TimerData row, const RowSettings& s) {
+    TimerRecord& r = row.record;
+    if (s.mode) ChangeMode(row, *s.mode);
+    if (s.start) SetTime(r.startHour, r.startMinute, r.startSecond, *s.start);
+    if (s.end) SetTime(r.endHour, r.endMinute, r.endSecond, *s.end);
+    if (s.weekdays) r.weekdays = *s.weekdays;
+    if (s.power) r.power = *s.power;
+    if (s.zones) r.zones = *s.zones;
+    if (s.channel) r.frequency = FrequencyOf(*s.channel);
+    if (s.medium) row.source = *s.medium;
+    if (s.playMode) r.playMode = *s.playMode;
+    if (s.loopMode) r.loopMode = *s.loopMode;
+    if (s.music) {
+        row.musicNames = *s.music;
+        r.musicCount = static_cast<std::uint16_t>(row.musicNames.size());
+    }
+    return row;
+}
+
+// A whole row as the settings a page would have entered for it.
+RowSettings SettingsOf(const TimerData& row) {
+    const TimerRecord& r = row.record;
+    RowSettings s;
+    s.mode = r.mode;
+    s.start = StartOf(r);
+    s.end = EndOf(r);
+    s.weekdays = r.weekdays;
+    s.power = r.power;
+    s.zones = r.zones;
+    s.playMode = r.playMode;
+    s.loopMode = r.loopMode;
+    if (r.mode == kRadioTimer) s.channel = ChannelOf(r.frequency);
+    if (r.mode == kMusicTimer) s.music = row.musicNames;
+    return s;
+}
+
+// The first thing about a whole row that the pages could not have entered in a program of `kind`.
+std::optional<DraftProblem> RowProblem(const TimerData& row, CardFileKind kind) {
+    if (const auto problem = SettingsProblem(SettingsOf(row), kind)) return problem;
+    const TimerRecord& r = row.record;
+    const bool music = r.mode == kMusicTimer;
+    if (music && r.frequency != 0) return DraftProblem::ChannelNotRadio;
+    if (music && r.musicCount != row.musicNames.size()) return DraftProblem::TooManyMusicFiles;
+    if (!music && (r.musicCount != 0 || !row.musicNames.empty())) return DraftProblem::MusicNotMusicTimer;
+    if (r.mode == kPowerTimer && r.frequency != kNoChannelChosen && ChannelOf(r.frequency) < 0) {
+        return DraftProblem::BadChannel;
+    }
+    return std::nullopt;
+}
+
+// The rows among `rows`, numbered from `first`, that the pages could not have entered: those
+// with the problem of the first such row.
+DraftAnswer RowsProblem(const std::vector<TimerData>& rows, CardFileKind kind, std::size_t first) {
+    std::optional<DraftProblem> problem;
+    std::vector<std::size_t> named;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const auto found = RowProblem(rows[k], kind);
+        if (!found || (problem && found != problem)) continue;
+        problem = found;
+        named.push_back(first + k);
+    }
+    if (!problem) return std::nullopt;
+    return RefusalOf(*problem, std::move(named));
+}
+
+int SecondsOf(const TimeOfDay& time) { return time.hour * 3600 + time.minute * 60 + time.second; }
+
+TimeOfDay TimeOfSeconds(int seconds) {
+    return {static_cast<std::uint8_t>(seconds / 3600), static_cast<std::uint8_t>(seconds / 60 % 60),
+            static_cast<std::uint8_t>(seconds % 60)};
+}
+
+}  // namespace
+
+ProgramDraft::ProgramDraft(CardFileKind kind, int program, std::vector<TimerData> rows)
+    : m_kind(kind), m_program(program), m_rows(std::move(rows)) {}
+
+DraftAnswer ProgramDraft::Set(std::span<const std::size_t> chosen, const RowSettings& settings) {
+    std::vector<std::size_t> rows;
+    if (auto refused = TakeChosen(chosen, m_rows.size(), rows)) return refused;
+    if (const auto problem = SettingsProblem(settings, m_kind)) return RefusalOf(*problem, rows);
+
+    std::optional<DraftProblem> problem;
+    std::vector<std::size_t> named;
+    for (std::size_t row : rows) {
+        const auto found = ModeProblem(settings, settings.mode.value_or(m_rows[row].record.mode));
+        if (!found || (problem && found != problem)) continue;
+        problem = found;
+        named.push_back(row);
+    }
+    if (problem) return RefusalOf(*problem, std::move(named));
+
+    Step step;
+    step.inPlace = true;
+    for (std::size_t row : rows) {
+        TimerData after = Settled(m_rows[row], settings);
+        if (after == m_rows[row]) continue;
+        step.places.push_back(row);
+        step.before.push_back(m_rows[row]);
+        step.after.push_back(std::move(after));
+    }
+    Do(std::move(step));
+    return std::nullopt;
+}
+
+DraftAnswer ProgramDraft::Insert(std::size_t at, std::vector<TimerData> rows) {
+    if (at > m_rows.size()) return RefusalOf(DraftProblem::RowOutOfRange, {at});
+    if (rows.empty()) return RefusalOf(DraftProblem::NoRowsChosen);
+    if (auto refused = RowsProblem(rows, m_kind, at)) return refused;
+    Step step;
+    step.at = at;
+    step.after = std::move(rows);
+    Do(std::move(step));
+    return std::nullopt;
+}
+
+DraftAnswer ProgramDraft::Duplicate(std::span<const std::size_t> chosen) {
+    std::vector<std::size_t> rows;
+    if (auto refused = TakeChosen(chosen, m_rows.size(), rows)) return refused;
+    Step step;
+    step.at = rows.back() + 1;
+    for (std::size_t row : rows) step.after.push_back(m_rows[row]);
+    Do(std::move(step));
+    return std::nullopt;
+}
+
+DraftAnswer ProgramDraft::Delete(std::span<const std::size_t> chosen) {
+    std::vector<std::size_t> rows;
+    if (auto refused = TakeChosen(chosen, m_rows.size(), rows)) return refused;
+    Step step;
+    step.at = rows.front();
+    step.before.assign(m_rows.begin() + static_cast<std::ptrdiff_t>(rows.front()),
+                       m_rows.begin() + static_cast<std::ptrdiff_t>(rows.back() + 1));
+    for (std::size_t row = rows.front(), k = 0; row <= rows.back(); ++row) {
+        if (k < rows.size() && rows[k] == row) {
+            ++k;
+            continue;
+        }
+        step.after.push_back(m_rows[row]);
+    }
+    Do(std::move(step));
+    return std::nullopt;
+}
+
+DraftAnswer ProgramDraft::SortByStart() {
+    std::vector<TimerData> sorted = m_rows;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TimerData& a, const TimerData& b) {
+        return StartOf(a.record) < StartOf(b.record);
+    });
+    Do(WindowStep(std::move(sorted)));
+    return std::nullopt;
+}
+
+DraftAnswer ProgramDraft::Shift(std::span<const std::size_t> chosen, int minutes) {
+    std::vector<std::size_t> rows;
+    if (auto refused = TakeChosen(chosen, m_rows.size(), rows)) return refused;
+    // Past the day either way: a shift of more than a day leaves it for every row.
+    const long long by = std::clamp(minutes, -kMinutesPerDay, kMinutesPerDay) * 60LL;
+    std::vector<std::size_t> late;
+    std::vector<std::size_t> early;
+    for (std::size_t row : rows) {
+        const TimerRecord& r = m_rows[row].record;
+        const long long start = SecondsOf(StartOf(r)) + by;
+        const long long end = SecondsOf(EndOf(r)) + by;
+        if (std::max(start, end) >= kSecondsPerDay) {
+            late.push_back(row);
+        } else if (std::min(start, end) < 0) {
+            early.push_back(row);
+        }
+    }
+    if (!late.empty()) return RefusalOf(DraftProblem::ShiftPastDayEnd, std::move(late));
+    if (!early.empty()) return RefusalOf(DraftProblem::ShiftBeforeDayStart, std::move(early));
+
+    Step step;
+    step.inPlace = true;
+    step.places = rows;
+    for (std::size_t row : rows) {
+        TimerData after = m_rows[row];
+        TimerRecord& r = after.record;
+        const int by60 = static_cast<int>(by);
+        SetTime(r.startHour, r.startMinute, r.startSecond, TimeOfSeconds(SecondsOf(StartOf(r)) + by60));
+        SetTime(r.endHour, r.endMinute, r.endSecond, TimeOfSeconds(SecondsOf(EndOf(r)) + by60));
+        step.before.push_back(m_rows[row]);
+        step.after.push_back(std::move(after));
+    }
+    Do(std::move(step));
+    return std::nullopt;
+}
+
+DraftAnswer ProgramDraft::ReplaceAll(std::vector<TimerData> rows) {
+    if (auto refused = RowsProblem(rows, m_kind, 0)) return refused;
+    Do(WindowStep(std::move(rows)));
+    return std::nullopt;
+}
+
+bool ProgramDraft::CanUndo() const { return m_done > 0; }
+bool ProgramDraft::CanRedo() const { return m_done < m_steps.size(); }
+
+void ProgramDraft::Undo() {
+    if (!CanUndo()) return;
+    --m_done;
+    Put(m_steps[m_done], false);
+}
+
+void ProgramDraft::Redo() {
+    if (!CanRedo()) return;
+    Put(m_steps[m_done], true);
+    ++m_done;
+}
+
+bool ProgramDraft::Unsaved() const { return !m_savedAt || *m_savedAt != m_done; }
+
+void ProgramDraft::MarkSaved(std::optional<Basis> basis) {
+    m_savedAt = m_done;
+    m_basis = std::move(basis);
+}
+
+void ProgramDraft::Do(Step step) {
+    Put(step, true);
+    m_steps.erase(m_steps.begin() + static_cast<std::ptrdiff_t>(m_done), m_steps.end());
+    if (m_savedAt && *m_savedAt > m_done) m_savedAt.reset();  // the saved rows can no longer come back
+    m_steps.push_back(std::move(step));
+    ++m_done;
+}
+
+void ProgramDraft::Put(const Step& step, bool forward) {
+    const std::vector<TimerData>& from = forward ? step.before : step.after;
+    const std::vector<TimerData>& to = forward ? step.after : step.before;
+    if (step.inPlace) {
+        for (std::size_t k = 0; k < step.places.size(); ++k) m_rows[step.places[k]] = to[k];
+        return;
+    }
+    const auto at = m_rows.begin() + static_cast<std::ptrdiff_t>(step.at);
+    const auto end = m_rows.erase(at, at + static_cast<std::ptrdiff_t>(from.size()));
+    m_rows.insert(end, to.begin(), to.end());
+}
+
+ProgramDraft::Step ProgramDraft::WindowStep(std::vector<TimerData> rows) {
+    const std::size_t shorter = std::min(rows.size(), m_rows.size());
+    std::size_t head = 0;
+    while (head < shorter && rows[head] == m_rows[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && rows[rows.size() - 1 - tail] == m_rows[m_rows.size() - 1 - tail]) ++tail;
+    Step step;
+    step.at = head;
+    step.before.assign(m_rows.begin() + static_cast<std::ptrdiff_t>(head),
+                       m_rows.end() - static_cast<std::ptrdiff_t>(tail));
+    step.after.assign(std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(head)),
+                      std::make_move_iterator(rows.end() - static_cast<std::ptrdiff_t>(tail)));
+    return step;
+}
+
+std::vector<TimerData> CopyableRows(std::span<const TimerData> rows, CardFileKind kind) {
+    std::vector<TimerData> copied(rows.begin(), rows.end());
+    if (kind != CardFileKind::GeneralSchedule) {
+        for (TimerData& row : copied) row.record.weekdays = 0;
+    }
+    return copied;
+}
+
+}  // namespace core
