@@ -530,6 +530,46 @@ Edits the general schedule, the special schedule and the special dates that the 
         <source>该程序已被其他程序修改，没有写入；草稿保持不变。</source>
         <translation>This program was changed by another program: nothing was written, and the draft is as it was.</translation>
     </message>
+    <message>
+        <source>第 %1 行：应写成“名称, 开始时间, 结束时间”，缺少字段。</source>
+        <translation>Line %1: a field is missing; write “name, start, end”.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：只能有名称、开始时间和结束时间三个字段。</source>
+        <translation>Line %1: only three fields are allowed: name, start and end.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：时间应写成 HH:MM 或 HH:MM:SS，在 00:00 到 23:59:59 之间。</source>
+        <translation>Line %1: write times as HH:MM or HH:MM:SS, from 00:00 to 23:59:59.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：结束时间早于开始时间。</source>
+        <translation>Line %1: the end is before the start.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：不是 UTF-8 编码的文字。</source>
+        <translation>Line %1: the text is not UTF-8.</translation>
+    </message>
+    <message>
+        <source>课表中没有任何一节课。</source>
+        <translation>The timetable has no periods.</translation>
+    </message>
+    <message>
+        <source>课表太大：最多读取 1048576 字节。</source>
+        <translation>The timetable is too large: at most 1048576 bytes are read.</translation>
+    </message>
+    <message>
+        <source>课表最多只能有 512 节。</source>
+        <translation>A timetable can have at most 512 periods.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：这一行不是页面上能输入的定时。</source>
+        <translation>Line %1: this row is not a timer the pages can enter.</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列：这一列不能填这个值。</source>
+        <translation>Line %1, column %2: this column cannot hold this value.</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>

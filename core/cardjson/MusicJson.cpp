@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/cardjson/Utf.h"
+#include "core/text/Utf.h"
 #include "core/schedule/LittleEndian.h"
 
 namespace core::cardjson {
@@ -57,13 +57,6 @@ Json EntryToJson(const MusicEntryBytes& entry, MusicSource medium) {
     return raw;
 }
 
-std::u16string NameFromJson(const Json& value, const Place& at) {
-    const auto name = Utf16Of(Text(value, at));
-    if (!name || name->find(u'\0') != std::u16string::npos) Fail(at, "out-of-range");
-    if (name->size() > kMusicNameMaxUnits) Fail(at, "name-too-long");
-    return *name;
-}
-
 std::u16string UnitsFromJson(const Json& value, const Place& at) {
     std::u16string units;
     for (std::size_t k = 0; k < Array(value, at, kNameFieldUnits, "name-too-long").size(); ++k) {
@@ -72,12 +65,6 @@ std::u16string UnitsFromJson(const Json& value, const Place& at) {
         units += static_cast<char16_t>(unit);
     }
     return units;
-}
-
-MusicSource MediumFromJson(const Json& value, const Place& at) {
-    const std::string& name = Text(value, at);
-    if (name != "D" && name != "E") Fail(at, "out-of-range");
-    return name == "E" ? MusicSource::External : MusicSource::Internal;
 }
 
 MusicEntryBytes RawEntryFromJson(const Json& value, const Place& at) {
@@ -97,7 +84,7 @@ MusicEntryBytes RawEntryFromJson(const Json& value, const Place& at) {
 
     if (value.contains("name") && value.contains("units")) Fail(at / "units", "unknown-field");
     const std::u16string name = value.contains("units") ? UnitsFromJson(value["units"], at / "units")
-                                                        : NameFromJson(Required(value, at, "name"), at / "name");
+                                                        : MusicNameFromJson(Required(value, at, "name"), at / "name");
     for (std::size_t k = 0; k < name.size(); ++k) le::Put16(entry, kMusicPrefixSize + 2 * k, name[k]);
 
     if (const auto stray = value.find("stray"); stray != value.end()) {
@@ -114,6 +101,19 @@ MusicEntryBytes RawEntryFromJson(const Json& value, const Place& at) {
 }
 
 }  // namespace
+
+std::u16string MusicNameFromJson(const Json& value, const Place& at) {
+    const auto name = Utf16Of(Text(value, at));
+    if (!name || name->find(u'\0') != std::u16string::npos) Fail(at, "out-of-range");
+    if (name->size() > kMusicNameMaxUnits) Fail(at, "name-too-long");
+    return *name;
+}
+
+MusicSource MediumFromJson(const Json& value, const Place& at) {
+    const std::string& name = Text(value, at);
+    if (name != "D" && name != "E") Fail(at, "out-of-range");
+    return name == "E" ? MusicSource::External : MusicSource::Internal;
+}
 
 void MusicToJson(std::span<const MusicEntryBytes> entries, Json& timer) {
     if (entries.empty()) return;
@@ -143,7 +143,7 @@ std::vector<MusicEntryBytes> MusicFromJson(const Json& timer, const Place& at) {
     for (std::size_t k = 0; k < music.size(); ++k) {
         const Json& entry = music[k];
         entries.push_back(entry.is_object() ? RawEntryFromJson(entry, musicAt / k)
-                                            : EncodeMusicEntry(medium, NameFromJson(entry, musicAt / k)));
+                                            : EncodeMusicEntry(medium, MusicNameFromJson(entry, musicAt / k)));
     }
     return entries;
 }

@@ -140,6 +140,10 @@ std::uint16_t ChannelFromJson(std::uint16_t mode, const Json& timer, const Place
 
 }  // namespace
 
+std::uint32_t WeekdaysFromJson(const Json& value, const Place& at) { return MaskFromJson({WeekdayBits()}, value, at); }
+std::uint32_t PowerFromJson(const Json& value, const Place& at) { return MaskFromJson({PowerBits()}, value, at); }
+std::uint32_t ZonesFromJson(const Json& value, const Place& at) { return MaskFromJson(ZoneMask(), value, at); }
+
 std::optional<std::string> ChannelName(std::uint16_t frequency) {
     const int i = (int{frequency} - kLowestFrequency) / 10;
     if (frequency < kLowestFrequency || (frequency - kLowestFrequency) % 10 != 0 || i >= kChannels) {
@@ -187,12 +191,12 @@ StoredTimer TimerFromJson(const Json& value, const Place& at, CardFileKind kind)
     std::tie(r.startHour, r.startMinute, r.startSecond) = std::tuple(start[0], start[1], start[2]);
     std::tie(r.endHour, r.endMinute, r.endSecond) = std::tuple(end[0], end[1], end[2]);
     if (kind == CardFileKind::GeneralSchedule) {
-        r.weekdays = MaskFromJson({WeekdayBits()}, Required(value, at, "weekdays"), at / "weekdays");
+        r.weekdays = WeekdaysFromJson(Required(value, at, "weekdays"), at / "weekdays");
     } else if (value.contains("weekdays")) {
         r.weekdays = static_cast<std::uint32_t>(Number(value["weekdays"], at / "weekdays", 0xFFFFFFFF));
     }
-    r.power = MaskFromJson({PowerBits()}, Required(value, at, "power"), at / "power");
-    r.zones = MaskFromJson(ZoneMask(), Required(value, at, "zones"), at / "zones");
+    r.power = PowerFromJson(Required(value, at, "power"), at / "power");
+    r.zones = ZonesFromJson(Required(value, at, "zones"), at / "zones");
     r.frequency = ChannelFromJson(r.mode, value, at);
     r.playMode = ChoiceFromJson(PlayModeNames(), Required(value, at, "play"), at / "play");
     r.loopMode = ChoiceFromJson(LoopModeNames(), Required(value, at, "loop"), at / "loop");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/editing/ProgramDraft.h"
+#include "core/editing/RowText.h"
 #include "core/editing/Timetable.h"
 #include "core/text/Translate.h"
 
@@ -22,5 +23,10 @@ std::string RowNumbersText(std::span<const std::size_t> rows);
 // The untranslated sentences, as the command line prints them.
 std::string DraftRefusalText(const DraftRefusal& refusal);
 std::string TimetableErrorText(const TimetableError& error);
+
+// A bad field of pasted rows: %1 where its line number goes, %2 its column's (from 1); a whole
+// line (column 0) has only %1.
+const char* RowTextErrorTemplate(const RowTextError& error);
+std::string RowTextErrorText(const RowTextError& error);
 
 }  // namespace core

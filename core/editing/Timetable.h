@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,13 @@ enum class TimetableProblem {
     EndBeforeStart,  // a period that ends before it starts
     NotUtf8,         // bytes that are not UTF-8 text
     NoPeriods,       // nothing but blank lines and a header
+    TooLarge,        // a text over kLargestTimetable bytes (line 0)
+    TooManyPeriods,  // more than kMaxPeriods periods (line 0)
 };
+
+// No school day has more; a text that large is not a timetable.
+inline constexpr std::size_t kLargestTimetable = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxPeriods = 512;
 
 struct TimetableError {
     std::size_t line = 0;  // from 1; 0 for the whole text
@@ -45,10 +53,11 @@ struct Timetable {
     std::vector<TimetableError> errors;
 };
 
-// Reads rows of `name, HH:MM, HH:MM` (or HH:MM:SS), comma or tab separated, as typed or pasted
-// from a spreadsheet: UTF-8 with or without a byte order mark, CRLF or LF, blank lines skipped,
-// a first row whose times are no times taken as a header. Every bad row is an error; a timetable
-// with any error gives no periods.
+// Reads rows of `name, HH:MM, HH:MM` (or HH:MM:SS, the hour in one or two digits), comma, tab
+// or "，" separated, as typed or pasted from a spreadsheet: UTF-8 with or without a byte order
+// mark, CRLF or LF, fields trimmed of spaces, blank lines skipped, a first row whose second and
+// third fields are no times taken as a header. Every bad row is an error; a timetable with any
+// error gives no periods. The periods keep the order they were written in.
 Timetable ParseTimetable(std::string_view text);
 
 // The bells rung for each period.

@@ -1,8 +1,8 @@
-#include "core/cardjson/Utf.h"
+#include "core/text/Utf.h"
 
 #include <cstdint>
 
-namespace core::cardjson {
+namespace core {
 
 namespace {
 
@@ -54,22 +54,28 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at) {
     return c;
 }
 
-}  // namespace
-
-std::optional<std::string> Utf8Of(std::u16string_view text) {
+// `text` in UTF-8; a lone surrogate is written in the three bytes of its value when `loose`,
+// and gives none otherwise.
+std::optional<std::string> EncodeUtf8(std::u16string_view text, bool loose) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (IsHigh(c) && i + 1 < text.size() && IsLow(text[i + 1])) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (IsHigh(c) || IsLow(c)) {
+        } else if ((IsHigh(c) || IsLow(c)) && !loose) {
             return std::nullopt;
         }
         PutUtf8(out, c);
     }
     return out;
 }
+
+}  // namespace
+
+std::optional<std::string> Utf8Of(std::u16string_view text) { return EncodeUtf8(text, false); }
+
+std::string LooseUtf8Of(std::u16string_view text) { return *EncodeUtf8(text, true); }
 
 std::optional<std::u16string> Utf16Of(std::string_view text) {
     std::u16string out;
@@ -87,4 +93,4 @@ std::optional<std::u16string> Utf16Of(std::string_view text) {
     return out;
 }
 
-}  // namespace core::cardjson
+}  // namespace core

@@ -1,0 +1,82 @@
+#include "core/editing/TableText.h"
+
+#include <cstdio>
+
+namespace core {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view Trimmed(std::string_view field) {
+    const auto first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+// Two digits 00 to `max`.
+std::optional<std::uint8_t> TwoDigits(std::string_view text, int max) {
+    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return std::nullopt;
+    const int value = (text[0] - '0') * 10 + (text[1] - '0');
+    if (value > max) return std::nullopt;
+    return static_cast<std::uint8_t>(value);
+}
+
+}  // namespace
+
+std::vector<std::string_view> TextLines(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::vector<std::string_view> LineFields(std::string_view line, std::span<const std::string_view> separators) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= line.size();) {
+        std::size_t separator = 0;
+        for (const std::string_view s : separators) {
+            if (line.substr(at).starts_with(s)) separator = s.size();
+        }
+        if (separator == 0 && at < line.size()) {
+            ++at;
+            continue;
+        }
+        fields.push_back(Trimmed(line.substr(start, at - start)));
+        if (separator == 0) break;
+        at += separator;
+        start = at;
+    }
+    while (!fields.empty() && fields.back().empty()) fields.pop_back();
+    return fields;
+}
+
+std::optional<TimeOfDay> ReadTimeOfDay(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 2) return std::nullopt;
+    const std::string hourText = std::string(2 - colon, '0') + std::string(text.substr(0, colon));
+    const std::string_view rest = text.substr(colon + 1);
+    if (rest.size() != 2 && !(rest.size() == 5 && rest[2] == ':')) return std::nullopt;
+    const auto hour = TwoDigits(hourText, 23);
+    const auto minute = TwoDigits(rest.substr(0, 2), 59);
+    const auto second = rest.size() == 5 ? TwoDigits(rest.substr(3), 59) : std::optional<std::uint8_t>(0);
+    if (!hour || !minute || !second) return std::nullopt;
+    return TimeOfDay{*hour, *minute, *second};
+}
+
+std::string TimeOfDayText(TimeOfDay time) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", unsigned{time.hour}, unsigned{time.minute},
+                  unsigned{time.second});
+    return text;
+}
+
+}  // namespace core

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/editing/ProgramDraft.h"
+
+namespace core {
+
+// Text as typed or pasted from a spreadsheet, taken apart the same way for timetables and rows.
+
+// The lines of `text`, each without its end (LF or CRLF), the byte order mark before the first
+// one dropped. A text ending with a line end has no empty line after it.
+std::vector<std::string_view> TextLines(std::string_view text);
+
+// The fields of a line split at every one of `separators`, each without the spaces around it;
+// empty fields at the end are dropped, so a blank line has none.
+std::vector<std::string_view> LineFields(std::string_view line, std::span<const std::string_view> separators);
+
+// "8:00", "08:00" or "08:00:59": hour 0-23 in one or two digits, minutes and seconds in two
+// digits 00-59. None for anything else.
+std::optional<TimeOfDay> ReadTimeOfDay(std::string_view text);
+// "08:00:00".
+std::string TimeOfDayText(TimeOfDay time);
+
+}  // namespace core
