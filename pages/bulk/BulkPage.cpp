@@ -89,6 +89,13 @@ BulkPage::BulkPage(ui::Dialogs& dialogs, BulkDialogs& bulkDialogs, core::history
     m_model.SetSetter([this](std::size_t row, const core::RowSettings& settings) { return SetRow(row, settings); });
 }
 
+BulkPage::~BulkPage() {
+    // The draft and the model go before the controls that show them: they tell them nothing more.
+    m_session.disconnect(this);
+    m_session.Steps().disconnect(this);
+    if (m_table) m_table->setModel(nullptr);
+}
+
 void BulkPage::EnsureBuilt() {
     if (!Built()) BuildControls();
 }

@@ -58,6 +58,7 @@ public:
     // Every write goes through `recorder` (the card files through its file system).
     BulkPage(ui::Dialogs& dialogs, BulkDialogs& bulkDialogs, core::history::WriteRecorder recorder,
              QWidget* parent = nullptr);
+    ~BulkPage() override;
 
     void SetFolderSource(FolderSource source) { m_folderSource = std::move(source); }
     void SetFolderChosen(FolderChosen chosen) { m_folderChosen = std::move(chosen); }

@@ -27,8 +27,8 @@ QString TimetableErrorMessage(const core::TimetableError& error) {
 }
 
 QString RowTextErrorMessage(const core::RowTextError& error) {
-    if (error.column == 0) return QCoreApplication::translate("Bulk", "第 %1 行有误").arg(error.line);
-    return QCoreApplication::translate("Bulk", "第 %1 行第 %2 列有误").arg(error.line).arg(error.column);
+    const QString text = QCoreApplication::translate("Draft", core::RowTextErrorTemplate(error)).arg(error.line);
+    return error.column == 0 ? text : text.arg(error.column);
 }
 
 QStringList RowTextErrorMessages(const std::vector<core::RowTextError>& errors) {

@@ -14,7 +14,7 @@ namespace pages {
 // The sentences of the core's refusals as the window says them (context "Draft").
 QString DraftRefusalMessage(const core::DraftRefusal& refusal);
 QString TimetableErrorMessage(const core::TimetableError& error);
-// "第 3 行第 2 列有误" for a pasted line that cannot be read.
+// A bad field of pasted rows, with its line and column.
 QString RowTextErrorMessage(const core::RowTextError& error);
 QStringList RowTextErrorMessages(const std::vector<core::RowTextError>& errors);
 

@@ -193,7 +193,7 @@ TEST_F(BulkEditTest, ShiftWithNoRowChosenMovesEveryRowOrNoneWhenOneWouldLeaveThe
     ASSERT_FALSE(expected.Shift(Rows({0, 1, 2}), 5));
     EXPECT_EQ(Page().Draft()->rows(), expected.rows());
 
-    bulk.AnswerShift(-8 * 60);
+    bulk.AnswerShift(-9 * 60);
     Page().Run(BulkCommand::Shift);
     EXPECT_EQ(dialogs.Messages(),
               QStringList{pages::DraftRefusalMessage({core::DraftProblem::ShiftBeforeDayStart, {0}})});
@@ -292,7 +292,6 @@ TEST_F(BulkEditTest, ATimetableReplacesTheRowsOrComesAfterThem) {
 
     Page().Run(BulkCommand::Undo);
     expected.Undo();
-    dialogs.AnswerConfirm(true);  // nothing but the check's word on it
     Page().Run(BulkCommand::Save);
     EXPECT_EQ(FileBytes(), core::DraftFileBytes(expected));
 }

@@ -6,15 +6,19 @@ namespace bulktest {
 
 namespace {
 
+// Takes the first of `answers`; none queued fails the running test and reads as a cancel.
+// Built from the front's parts: g++ 12 warns falsely when an optional of a vector is moved.
 template <class T>
-T TakeAnswer(std::deque<T>& answers, const char* question) {
+std::optional<T> TakeAnswer(std::deque<std::optional<T>>& answers, const char* question) {
     if (answers.empty()) {
         ADD_FAILURE() << question << " asked with no answer queued";
-        return T{};
+        return std::nullopt;
     }
-    T answer = std::move(answers.front());
+    const bool cancelled = !answers.front().has_value();
+    T value = cancelled ? T{} : std::move(*answers.front());
     answers.pop_front();
-    return answer;
+    if (cancelled) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -26,8 +30,12 @@ std::optional<core::RowSettings> ScriptedBulkDialogs::AskSettings(QWidget*, core
 }
 
 std::optional<pages::GeneratedBells> ScriptedBulkDialogs::AskBells(QWidget* owner, core::CardFileKind kind) {
-    const TimetableFiller fill = TakeAnswer(m_bells, "timetable");
-    if (!fill) return std::nullopt;
+    if (m_bells.empty()) {
+        ADD_FAILURE() << "timetable asked with no answer queued";
+        return std::nullopt;
+    }
+    const TimetableFiller fill = m_bells.front();
+    m_bells.pop_front();
     pages::TimetableDialog dialog(m_dialogs, m_fs, kind, owner);
     fill(dialog);
     dialog.accept();

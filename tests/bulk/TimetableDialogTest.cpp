@@ -1,5 +1,6 @@
 // The timetable dialog: loading a file, listing every error with its line, generating nothing
 // while there is any.
+#include <gtest/gtest.h>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
