@@ -21,6 +21,9 @@ constexpr int kClientHeight = 408;
 constexpr ui::DialogBox kTabStripBox{7, 7, 418, 394};
 constexpr int kTabStripId = 1000;
 
+// The bulk editing tab's table has a dozen columns: the window is wider while it is shown.
+constexpr int kBulkClientWidth = 620;
+
 constexpr int kTabCount = 5;
 constexpr int kOverviewTab = 3;
 constexpr int kBulkTab = 4;
@@ -61,9 +64,7 @@ QWidget* MainWindow::Page(int tab) {
 
 void MainWindow::SetUpWindow() {
     setFont(ui::DialogFont());
-    const int dpi = ui::DialogDpi(this);
-    setFixedSize(ui::DialogSizeToPixels(kClientWidth, kClientHeight, dpi));
-    m_tab.setGeometry(ui::DialogBoxToPixels(kTabStripBox, dpi));
+    FitWindowTo(0);
     m_tab.setProperty(ui::kControlIdProperty, kTabStripId);
 
     AddAboutEntry(this, &m_tab, [this] { ShowAbout(); });
@@ -86,16 +87,26 @@ void MainWindow::SetUpWindow() {
     m_tab.Bar().setCurrentIndex(0);
     connect(&m_tab.Bar(), &QTabBar::currentChanged, this, &MainWindow::TabChanged);
 
-    // Every page gets the same rectangle, whatever its template's size.
-    for (int tab = 0; tab < m_tab.Bar().count(); ++tab) Page(tab)->setGeometry(m_tab.PageRect());
     ShowCurrentPage();
 
     ui::InstallEnterAsTab(this);
 }
 
+void MainWindow::FitWindowTo(int tab) {
+    const int dpi = ui::DialogDpi(this);
+    const int extra = tab == kBulkTab ? kBulkClientWidth - kClientWidth : 0;
+    setFixedSize(ui::DialogSizeToPixels(kClientWidth + extra, kClientHeight, dpi));
+    ui::DialogBox strip = kTabStripBox;
+    strip.w += extra;
+    m_tab.setGeometry(ui::DialogBoxToPixels(strip, dpi));
+    // Every page gets the same rectangle, whatever its template's size.
+    for (int page = 0; page < kTabCount; ++page) Page(page)->setGeometry(m_tab.PageRect());
+}
+
 void MainWindow::ShowCurrentPage() {
     QWidget* current = Page(m_tab.Bar().currentIndex());
     if (current == nullptr) return;
+    FitWindowTo(m_tab.Bar().currentIndex());
     // Show the new page before hiding the old one, so the focus can move over to it.
     current->show();
     for (int tab = 0; tab < m_tab.Bar().count(); ++tab) {

@@ -48,6 +48,8 @@ protected:
 private:
     void SetUpWindow();
     void ShowCurrentPage();
+    // The window's size and the pages' rectangle for `tab`.
+    void FitWindowTo(int tab);
     // A tab change: leaving the bulk editing tab asks about its unsaved changes, and stays on
     // it when the person cancels.
     void TabChanged(int tab);

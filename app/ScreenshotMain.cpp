@@ -37,32 +37,6 @@ const char* const kPictureNames[] = {"general.png", "special.png", "dates.png", 
 constexpr int kOverviewTab = 3;
 constexpr int kBulkTab = 4;
 
-// A school day: seven periods, each with a preparatory, a start and an end bell, and the radio at
-// noon, saved as the first general program the way the bulk editor saves.
-bool WriteSchoolDay(const std::string& folder) {
-    const core::Timetable day = core::ParseTimetable(
-        "第一节, 08:00, 08:45\n第二节, 08:55, 09:40\n第三节, 10:05, 10:50\n第四节, 11:00, 11:45\n"
-        "第五节, 14:00, 14:45\n第六节, 14:55, 15:40\n第七节, 15:50, 16:35\n");
-    core::BellRules rules;
-    for (core::BellRule* rule : {&rules.preparatory, &rules.start, &rules.end}) {
-        rule->enabled = true;
-        rule->power = core::kPower1;
-    }
-    rules.preparatory.minutesBefore = 2;
-    rules.preparatory.music = {u"预备铃.mp3"};
-    rules.start.music = {u"上课铃.mp3"};
-    rules.end.seconds = 30;
-    rules.end.music = {u"下课铃.mp3", u"轻音乐.mp3"};
-    core::Generated bells = core::GenerateBells(day.periods, rules, core::CardFileKind::GeneralSchedule);
-    if (bells.refusal) return false;
-    core::TimerData radio = SampleTimer(core::kRadioTimer, 12, 12, core::kMondayToFriday);
-    radio.record.endMinute = 30;
-    bells.rows.push_back(radio);
-    core::ProgramDraft draft(core::CardFileKind::GeneralSchedule, 0);
-    if (draft.ReplaceAll(std::move(bells.rows)) || draft.SortByStart()) return false;
-    core::history::WriteRecorder recorder(core::SystemFileSystem());
-    return core::SaveDraft(draft, recorder, folder).saved;
-}
 
 core::TimerData SampleTimer(std::uint16_t mode, int from, int to, std::uint32_t weekdays) {
     core::TimerData timer;
@@ -101,6 +75,33 @@ bool WriteSampleCard(const std::string& folder) {
                .ok() &&
            core::WriteDateFile(fs, core::CardFilePath(folder, CardFileKind::SpecialDates, 0), first).ok() &&
            core::WriteDateFile(fs, core::CardFilePath(folder, CardFileKind::SpecialDates, 1), second).ok();
+}
+
+// A school day: seven periods, each with a preparatory, a start and an end bell, and the radio at
+// noon, saved as the first general program the way the bulk editor saves.
+bool WriteSchoolDay(const std::string& folder) {
+    const core::Timetable day = core::ParseTimetable(
+        "第一节, 08:00, 08:45\n第二节, 08:55, 09:40\n第三节, 10:05, 10:50\n第四节, 11:00, 11:45\n"
+        "第五节, 14:00, 14:45\n第六节, 14:55, 15:40\n第七节, 15:50, 16:35\n");
+    core::BellRules rules;
+    for (core::BellRule* rule : {&rules.preparatory, &rules.start, &rules.end}) {
+        rule->enabled = true;
+        rule->power = core::kPower1;
+    }
+    rules.preparatory.minutesBefore = 2;
+    rules.preparatory.music = {u"预备铃.mp3"};
+    rules.start.music = {u"上课铃.mp3"};
+    rules.end.seconds = 30;
+    rules.end.music = {u"下课铃.mp3", u"轻音乐.mp3"};
+    core::Generated bells = core::GenerateBells(day.periods, rules, core::CardFileKind::GeneralSchedule);
+    if (bells.refusal) return false;
+    core::TimerData radio = SampleTimer(core::kRadioTimer, 12, 12, core::kMondayToFriday);
+    radio.record.endMinute = 30;
+    bells.rows.push_back(radio);
+    core::ProgramDraft draft(core::CardFileKind::GeneralSchedule, 0);
+    if (draft.ReplaceAll(std::move(bells.rows)) || draft.SortByStart()) return false;
+    core::history::WriteRecorder recorder(core::SystemFileSystem());
+    return core::SaveDraft(draft, recorder, folder).saved;
 }
 
 // Copies the second general program over the first, as the general page's 复制 does, so that

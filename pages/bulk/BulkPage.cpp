@@ -35,7 +35,6 @@ using namespace bulk_ids;
 
 namespace {
 
-QString Bulk(const char* text) { return QCoreApplication::translate("Bulk", text); }
 
 struct CommandSpec {
     const char* caption;
@@ -107,14 +106,14 @@ void BulkPage::BuildControls() {
     layout->setSpacing(4);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(Tagged(new QLabel(Bulk("卡文件夹："), this), kFolderLabel));
+    top->addWidget(Tagged(new QLabel(QCoreApplication::translate("Bulk", "卡文件夹："), this), kFolderLabel));
     m_folderEdit = Tagged(new QLineEdit(this), kFolder);
     m_folderEdit->setReadOnly(true);
     top->addWidget(m_folderEdit, 1);
-    auto* open = Tagged(new QPushButton(Bulk("打开..."), this), kOpenFolder);
+    auto* open = Tagged(new QPushButton(QCoreApplication::translate("Bulk", "打开..."), this), kOpenFolder);
     connect(open, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_folder, [this] { ChooseFolder(); }); });
     top->addWidget(open);
-    top->addWidget(Tagged(new QLabel(Bulk("程序："), this), kProgramLabel));
+    top->addWidget(Tagged(new QLabel(QCoreApplication::translate("Bulk", "程序："), this), kProgramLabel));
     m_programs = Tagged(new QComboBox(this), kProgram);
     for (const core::CardFileId& program : EditablePrograms()) m_programs->addItem(ProgramChoiceText(program));
     connect(m_programs, &QComboBox::activated, this, &BulkPage::ProgramChosen);
@@ -131,7 +130,7 @@ void BulkPage::BuildControls() {
         }
         const auto command = static_cast<BulkCommand>(c);
         const CommandSpec& spec = SpecOf(command);
-        auto* button = Tagged(new QPushButton(Bulk(spec.caption), this), kFirstCommand + c);
+        auto* button = Tagged(new QPushButton(TranslatedBulk(spec.caption), this), kFirstCommand + c);
         button->setAutoDefault(false);
         if (!spec.key.isEmpty()) {
             button->setToolTip(spec.key.toString(QKeySequence::NativeText));
@@ -165,10 +164,12 @@ void BulkPage::BuildControls() {
     // opens as fast as an empty one.
     const QFontMetrics metrics = m_table->fontMetrics();
     const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text) + 14; };
-    const QString widest[] = {QStringLiteral("512"), ModeText(core::kMusicTimer), QStringLiteral("00:00:00"),
-                              QStringLiteral("00:00:00"), Bulk("一二三四五六日"), QStringLiteral("1,2,3,4"),
-                              QStringLiteral("1 2 3"), QStringLiteral("108.0MHz"), MediumChoices().at(1),
-                              PlayModeText(0), LoopModeText(0)};
+    core::TimerRecord everyDay;
+    everyDay.weekdays = 0x7F;
+    const QString widest[] = {QStringLiteral("512"),      ModeText(core::kMusicTimer), QStringLiteral("00:00:00"),
+                              QStringLiteral("00:00:00"), WeekdaysText(everyDay, true), QStringLiteral("1,2,3,4"),
+                              QStringLiteral("1 2 3"),    QStringLiteral("108.0MHz"),  MediumChoices().at(1),
+                              PlayModeText(0),            LoopModeText(0)};
     for (int c = 0; c < static_cast<int>(std::size(widest)); ++c) {
         m_table->setColumnWidth(c, std::max(width(widest[c]), width(DraftColumnCaption(static_cast<DraftColumn>(c)))));
     }
@@ -263,7 +264,7 @@ void BulkPage::Reload() {
         if (opening.file.failure) {
             m_dialogs.ShowFileError(this, *opening.file.failure);
         } else {
-            m_dialogs.ShowMessage(this, Bulk("%1 已损坏，不能在表格中编辑。请在全卡总览中查看检查结果。")
+            m_dialogs.ShowMessage(this, QCoreApplication::translate("Bulk", "%1 已损坏，不能在表格中编辑。请在全卡总览中查看检查结果。")
                                             .arg(QString::fromStdString(
                                                 core::CardFileName(m_program.kind, m_program.program))));
         }
@@ -286,12 +287,12 @@ void BulkPage::ShowState() {
         m_buttons[static_cast<std::size_t>(c)]->setEnabled(enabled);
     }
     if (!draft) {
-        m_status->setText(m_folder.empty() ? Bulk("请打开卡文件夹") : QString());
+        m_status->setText(m_folder.empty() ? QCoreApplication::translate("Bulk", "请打开卡文件夹") : QString());
         return;
     }
     const QString file = QString::fromStdString(core::CardFileName(m_program.kind, m_program.program));
-    m_status->setText(m_session.Unsaved() ? Bulk("%1：%2 个定时，有未保存的修改").arg(file).arg(draft->size())
-                                          : Bulk("%1：%2 个定时").arg(file).arg(draft->size()));
+    m_status->setText(m_session.Unsaved() ? QCoreApplication::translate("Bulk", "%1：%2 个定时，有未保存的修改").arg(file).arg(draft->size())
+                                          : QCoreApplication::translate("Bulk", "%1：%2 个定时").arg(file).arg(draft->size()));
 }
 
 bool BulkPage::MayLeave() {
@@ -312,7 +313,7 @@ bool BulkPage::Apply(const QString& name, const DraftSession::Operation& operati
 
 bool BulkPage::SetRow(std::size_t row, const core::RowSettings& settings) {
     const std::size_t rows[] = {row};
-    return Apply(Bulk("修改"), [&](core::ProgramDraft& draft) { return draft.Set(rows, settings); });
+    return Apply(QCoreApplication::translate("Bulk", "修改"), [&](core::ProgramDraft& draft) { return draft.Set(rows, settings); });
 }
 
 std::vector<std::size_t> BulkPage::ChosenRows() const {
@@ -365,16 +366,16 @@ void BulkPage::Run(BulkCommand command) {
         switch (command) {
         case BulkCommand::NewRow: NewRow(); break;
         case BulkCommand::Duplicate:
-            if (Apply(Bulk("复制行"), [&](core::ProgramDraft& d) { return d.Duplicate(chosen); }) && !chosen.empty()) {
+            if (Apply(QCoreApplication::translate("Bulk", "复制行"), [&](core::ProgramDraft& d) { return d.Duplicate(chosen); }) && !chosen.empty()) {
                 std::vector<std::size_t> copies(chosen.size());
                 for (std::size_t i = 0; i < copies.size(); ++i) copies[i] = chosen.back() + 1 + i;
                 ChooseRows(copies);
             }
             break;
         case BulkCommand::Delete:
-            if (Apply(Bulk("删除"), [&](core::ProgramDraft& d) { return d.Delete(chosen); })) ChooseRows({});
+            if (Apply(QCoreApplication::translate("Bulk", "删除"), [&](core::ProgramDraft& d) { return d.Delete(chosen); })) ChooseRows({});
             break;
-        case BulkCommand::Sort: Apply(Bulk("排序"), [](core::ProgramDraft& d) { return d.SortByStart(); }); break;
+        case BulkCommand::Sort: Apply(QCoreApplication::translate("Bulk", "排序"), [](core::ProgramDraft& d) { return d.SortByStart(); }); break;
         case BulkCommand::Shift: Shift(); break;
         case BulkCommand::Set: SetFields(); break;
         case BulkCommand::Generate: Generate(); break;
@@ -388,30 +389,30 @@ void BulkPage::Run(BulkCommand command) {
     });
 }
 
-void BulkPage::NewRow() { InsertRows(Bulk("新增"), {core::NewRow(m_program.kind)}); }
+void BulkPage::NewRow() { InsertRows(QCoreApplication::translate("Bulk", "新增"), {core::NewRow(m_program.kind)}); }
 
 void BulkPage::Shift() {
     const std::optional<int> minutes = m_bulkDialogs.AskShiftMinutes(this);
     if (!minutes || *minutes == 0) return;
     const std::vector<std::size_t> rows = ChosenOrAll();
-    Apply(Bulk("平移"), [&](core::ProgramDraft& d) { return d.Shift(rows, *minutes); });
+    Apply(QCoreApplication::translate("Bulk", "平移"), [&](core::ProgramDraft& d) { return d.Shift(rows, *minutes); });
 }
 
 void BulkPage::SetFields() {
     const std::optional<core::RowSettings> settings = m_bulkDialogs.AskSettings(this, m_program.kind);
     if (!settings || *settings == core::RowSettings{}) return;
     const std::vector<std::size_t> rows = ChosenOrAll();
-    Apply(Bulk("批量设置"), [&](core::ProgramDraft& d) { return d.Set(rows, *settings); });
+    Apply(QCoreApplication::translate("Bulk", "批量设置"), [&](core::ProgramDraft& d) { return d.Set(rows, *settings); });
 }
 
 void BulkPage::Generate() {
     std::optional<GeneratedBells> bells = m_bulkDialogs.AskBells(this, m_program.kind);
     if (!bells) return;
     if (bells->replace) {
-        Apply(Bulk("由作息表生成"), [&](core::ProgramDraft& d) { return d.ReplaceAll(std::move(bells->rows)); });
+        Apply(QCoreApplication::translate("Bulk", "由作息表生成"), [&](core::ProgramDraft& d) { return d.ReplaceAll(std::move(bells->rows)); });
     } else {
         ChooseRows({});
-        InsertRows(Bulk("由作息表生成"), std::move(bells->rows));
+        InsertRows(QCoreApplication::translate("Bulk", "由作息表生成"), std::move(bells->rows));
     }
 }
 
@@ -429,7 +430,7 @@ void BulkPage::CopyToProgram() {
     // The rows join the target's draft as one step not saved yet.
     if (!OpenProgram(*target) || !Draft()) return;
     ChooseRows({});
-    InsertRows(Bulk("复制到程序"), std::move(rows));
+    InsertRows(QCoreApplication::translate("Bulk", "复制到程序"), std::move(rows));
 }
 
 void BulkPage::EditMusic(std::size_t row) {
@@ -456,12 +457,12 @@ void BulkPage::PasteRows() {
     core::RowsFromText pasted =
         core::RowsFromTabText(QGuiApplication::clipboard()->text().toStdString(), m_program.kind);
     if (!pasted.errors.empty()) {
-        m_dialogs.ShowMessage(this, Bulk("粘贴的内容有误，没有加入任何定时：") + QLatin1Char('\n') +
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("Bulk", "粘贴的内容有误，没有加入任何定时：") + QLatin1Char('\n') +
                                         RowTextErrorMessages(pasted.errors).join(QLatin1Char('\n')));
         return;
     }
     if (pasted.rows.empty()) return;
-    InsertRows(Bulk("粘贴"), std::move(pasted.rows));
+    InsertRows(QCoreApplication::translate("Bulk", "粘贴"), std::move(pasted.rows));
 }
 
 void BulkPage::ShowFindings(const std::vector<core::Finding>& findings) {
@@ -500,7 +501,7 @@ bool BulkPage::Save() {
                                                     {m_program.kind, m_program.program}, draft->rows());
     if (findings.ok()) {
         ShowFindings(*findings);
-        if (HasErrors(*findings) && !m_dialogs.Confirm(this, Bulk("检查发现错误（见下方列表）。仍要保存吗？")))
+        if (HasErrors(*findings) && !m_dialogs.Confirm(this, QCoreApplication::translate("Bulk", "检查发现错误（见下方列表）。仍要保存吗？")))
             return false;
     }
     const core::DraftSaving saving = core::SaveDraft(*draft, m_recorder, m_folder);

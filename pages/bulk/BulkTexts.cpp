@@ -16,6 +16,8 @@ QString Filled(const QString& text, const QString& argument) {
 
 }  // namespace
 
+QString TranslatedBulk(const char* text) { return QCoreApplication::translate("Bulk", text); }
+
 QString DraftRefusalMessage(const core::DraftRefusal& refusal) {
     return Filled(QCoreApplication::translate("Draft", core::DraftProblemTemplate(refusal.problem)),
                   QString::fromStdString(core::RowNumbersText(refusal.rows)));

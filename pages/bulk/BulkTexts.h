@@ -11,6 +11,9 @@
 
 namespace pages {
 
+// A text of the tab marked with QT_TRANSLATE_NOOP("Bulk", ...), in the window's language.
+QString TranslatedBulk(const char* text);
+
 // The sentences of the core's refusals as the window says them (context "Draft").
 QString DraftRefusalMessage(const core::DraftRefusal& refusal);
 QString TimetableErrorMessage(const core::TimetableError& error);

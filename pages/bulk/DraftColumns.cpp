@@ -4,13 +4,13 @@
 #include <QTime>
 #include <QVariant>
 
+#include "pages/bulk/BulkTexts.h"
 #include "pages/overview/CardOverview.h"
 
 namespace pages {
 
 namespace {
 
-QString Bulk(const char* text) { return QCoreApplication::translate("Bulk", text); }
 
 core::TimeOfDay TimeOf(const QTime& time) {
     return {static_cast<std::uint8_t>(time.hour()), static_cast<std::uint8_t>(time.minute()),
@@ -28,7 +28,7 @@ QString DraftColumnCaption(DraftColumn column) {
         QT_TRANSLATE_NOOP("Bulk", "媒体"),     QT_TRANSLATE_NOOP("Bulk", "播放方式"),
         QT_TRANSLATE_NOOP("Bulk", "循环方式"), QT_TRANSLATE_NOOP("Bulk", "音乐文件")};
     const int index = static_cast<int>(column);
-    return index >= 0 && index < kDraftColumnCount ? Bulk(captions[index]) : QString();
+    return index >= 0 && index < kDraftColumnCount ? TranslatedBulk(captions[index]) : QString();
 }
 
 bool ColumnEditable(DraftColumn column, std::uint16_t mode, core::CardFileKind kind) {
@@ -55,16 +55,16 @@ QStringList MediumChoices() {
 
 QString PlayModeText(std::uint16_t playMode) {
     switch (playMode) {
-    case 0: return Bulk("顺序播放");
-    case 1: return Bulk("随机播放");
+    case 0: return QCoreApplication::translate("Bulk", "顺序播放");
+    case 1: return QCoreApplication::translate("Bulk", "随机播放");
     default: return QString::number(playMode);
     }
 }
 
 QString LoopModeText(std::uint16_t loopMode) {
     switch (loopMode) {
-    case 0: return Bulk("全部一起");
-    case 1: return Bulk("全部循环");
+    case 0: return QCoreApplication::translate("Bulk", "全部一起");
+    case 1: return QCoreApplication::translate("Bulk", "全部循环");
     default: return QString::number(loopMode);
     }
 }
@@ -96,22 +96,22 @@ std::vector<BitChoice> WeekdayChoices() {
         QT_TRANSLATE_NOOP("Bulk", "星期四"), QT_TRANSLATE_NOOP("Bulk", "星期五"),
         QT_TRANSLATE_NOOP("Bulk", "星期六")};
     std::vector<BitChoice> choices;
-    for (int day : {1, 2, 3, 4, 5, 6, 0}) choices.push_back({1u << day, Bulk(names[day])});
+    for (int day : {1, 2, 3, 4, 5, 6, 0}) choices.push_back({1u << day, TranslatedBulk(names[day])});
     return choices;
 }
 
 std::vector<BitChoice> ZoneChoices() {
     std::vector<BitChoice> choices;
-    for (int zone = 0; zone < 16; ++zone) choices.push_back({1u << zone, Bulk("分区%1").arg(zone + 1)});
+    for (int zone = 0; zone < 16; ++zone) choices.push_back({1u << zone, QCoreApplication::translate("Bulk", "分区%1").arg(zone + 1)});
     return choices;
 }
 
 std::vector<BitChoice> PowerChoices() {
-    return {{core::kPower1, Bulk("电源1")},
-            {core::kPower2, Bulk("电源2")},
-            {core::kPower3, Bulk("电源3")},
-            {core::kExtensionPower, Bulk("外扩电源")},
-            {core::kHoldPower, Bulk("保持电源")}};
+    return {{core::kPower1, QCoreApplication::translate("Bulk", "电源1")},
+            {core::kPower2, QCoreApplication::translate("Bulk", "电源2")},
+            {core::kPower3, QCoreApplication::translate("Bulk", "电源3")},
+            {core::kExtensionPower, QCoreApplication::translate("Bulk", "外扩电源")},
+            {core::kHoldPower, QCoreApplication::translate("Bulk", "保持电源")}};
 }
 
 QString MusicText(const core::TimerData& row) {

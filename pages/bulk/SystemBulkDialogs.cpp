@@ -22,7 +22,6 @@ using namespace bulk_ids;
 
 namespace {
 
-QString Bulk(const char* text) { return QCoreApplication::translate("Bulk", text); }
 
 // A small dialog: a title, a line of text, one control, 确定 and 取消.
 struct SmallDialog {
@@ -45,8 +44,8 @@ struct SmallDialog {
 std::optional<int> SystemBulkDialogs::AskShiftMinutes(QWidget* owner) {
     auto* minutes = Tagged(new QSpinBox, kShiftMinutes);
     minutes->setRange(-24 * 60 + 1, 24 * 60 - 1);
-    minutes->setSuffix(Bulk(" 分钟"));
-    SmallDialog dialog(owner, Bulk("平移"), Bulk("开始和结束时间移动（负数为提前）："), minutes);
+    minutes->setSuffix(QCoreApplication::translate("Bulk", " 分钟"));
+    SmallDialog dialog(owner, QCoreApplication::translate("Bulk", "平移"), QCoreApplication::translate("Bulk", "开始和结束时间移动（负数为提前）："), minutes);
     if (!dialog.Run()) return std::nullopt;
     return minutes->value();
 }
@@ -69,7 +68,7 @@ std::optional<std::vector<std::u16string>> SystemBulkDialogs::EditMusic(QWidget*
     QStringList shown;
     for (const auto& name : names) shown << QString::fromStdU16String(name);
     editor->SetNames(shown);
-    SmallDialog dialog(owner, Bulk("音乐文件"), Bulk("按播放顺序："), editor);
+    SmallDialog dialog(owner, QCoreApplication::translate("Bulk", "音乐文件"), QCoreApplication::translate("Bulk", "按播放顺序："), editor);
     if (!dialog.Run()) return std::nullopt;
     std::vector<std::u16string> edited;
     for (const QString& name : editor->Names()) edited.push_back(name.toStdU16String());
@@ -84,7 +83,7 @@ std::optional<core::CardFileId> SystemBulkDialogs::AskTargetProgram(QWidget* own
         targets.push_back(file);
         programs->addItem(ProgramChoiceText(file));
     }
-    SmallDialog dialog(owner, Bulk("复制到程序"), Bulk("把选中的行复制到："), programs);
+    SmallDialog dialog(owner, QCoreApplication::translate("Bulk", "复制到程序"), QCoreApplication::translate("Bulk", "把选中的行复制到："), programs);
     if (!dialog.Run() || programs->currentIndex() < 0) return std::nullopt;
     return targets[static_cast<std::size_t>(programs->currentIndex())];
 }

@@ -29,7 +29,6 @@ using namespace bulk_ids;
 
 namespace {
 
-QString Bulk(const char* text) { return QCoreApplication::translate("Bulk", text); }
 
 // Ids of a bell kind's controls, from its first.
 enum BellControlId { kEnabled, kMinutes, kSeconds, kMusic, kZones, kWeekdays, kPower, kMedium, kIdsPerBell };
@@ -67,16 +66,16 @@ std::variant<std::string, core::FileError> ReadText(core::FileSystem& fs, const 
 TimetableDialog::TimetableDialog(ui::Dialogs& dialogs, core::FileSystem& fs, core::CardFileKind kind,
                                  QWidget* parent)
     : QDialog(parent), m_dialogs(dialogs), m_fs(fs), m_kind(kind) {
-    setWindowTitle(Bulk("由作息表生成"));
+    setWindowTitle(QCoreApplication::translate("Bulk", "由作息表生成"));
     auto* layout = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
     layout->addLayout(columns, 1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(Bulk("作息表（每行：名称, 开始, 结束，如“第一节, 08:00, 08:45”）："), this));
+    left->addWidget(new QLabel(QCoreApplication::translate("Bulk", "作息表（每行：名称, 开始, 结束，如“第一节, 08:00, 08:45”）："), this));
     m_text = Tagged(new QPlainTextEdit(this), kTimetableText);
     left->addWidget(m_text, 1);
-    auto* load = Tagged(new QPushButton(Bulk("载入文件..."), this), kTimetableLoad);
+    auto* load = Tagged(new QPushButton(QCoreApplication::translate("Bulk", "载入文件..."), this), kTimetableLoad);
     connect(load, &QPushButton::clicked, this, &TimetableDialog::Load);
     left->addWidget(load, 0, Qt::AlignLeft);
     columns->addLayout(left, 1);
@@ -84,7 +83,7 @@ TimetableDialog::TimetableDialog(ui::Dialogs& dialogs, core::FileSystem& fs, cor
     auto* bells = new QTabWidget(this);
     for (std::size_t k = 0; k < std::size(kBellKinds); ++k) {
         bells->addTab(MakeBellPage(kBellKinds[k], kBellFirst + static_cast<int>(k) * kIdsPerBell),
-                      Bulk(BellName(kBellKinds[k])));
+                      TranslatedBulk(BellName(kBellKinds[k])));
     }
     columns->addWidget(bells, 1);
 
@@ -93,14 +92,14 @@ TimetableDialog::TimetableDialog(ui::Dialogs& dialogs, core::FileSystem& fs, cor
     layout->addWidget(m_errors);
 
     auto* placing = new QHBoxLayout;
-    m_replace = Tagged(new QRadioButton(Bulk("替换"), this), kTimetableReplace);
-    m_append = Tagged(new QRadioButton(Bulk("追加"), this), kTimetableAppend);
+    m_replace = Tagged(new QRadioButton(QCoreApplication::translate("Bulk", "替换"), this), kTimetableReplace);
+    m_append = Tagged(new QRadioButton(QCoreApplication::translate("Bulk", "追加"), this), kTimetableAppend);
     m_replace->setChecked(true);
     placing->addWidget(m_replace);
     placing->addWidget(m_append);
     placing->addStretch();
     layout->addLayout(placing);
-    AddDialogButtons(*this, *layout, Bulk("生成"));
+    AddDialogButtons(*this, *layout, QCoreApplication::translate("Bulk", "生成"));
 
     core::BellRules rules;
     rules.preparatory.enabled = true;
@@ -114,29 +113,29 @@ QWidget* TimetableDialog::MakeBellPage(core::BellKind kind, int firstId) {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     BellControls& c = m_bells[static_cast<std::size_t>(kind)];
-    c.enabled = Tagged(new QCheckBox(Bulk("响这种铃"), page), firstId + kEnabled);
+    c.enabled = Tagged(new QCheckBox(QCoreApplication::translate("Bulk", "响这种铃"), page), firstId + kEnabled);
     form->addRow(c.enabled);
     if (kind == core::BellKind::Preparatory) {
         c.minutesBefore = Tagged(new QSpinBox(page), firstId + kMinutes);
         c.minutesBefore->setRange(0, 120);
-        form->addRow(Bulk("提前分钟："), c.minutesBefore);
+        form->addRow(QCoreApplication::translate("Bulk", "提前分钟："), c.minutesBefore);
     }
     c.seconds = Tagged(new QSpinBox(page), firstId + kSeconds);
     c.seconds->setRange(1, 3600);
-    form->addRow(Bulk("响铃秒数："), c.seconds);
+    form->addRow(QCoreApplication::translate("Bulk", "响铃秒数："), c.seconds);
     c.music = Tagged(new MusicListEditor(m_dialogs, page), firstId + kMusic);
-    form->addRow(Bulk("音乐文件："), c.music);
+    form->addRow(QCoreApplication::translate("Bulk", "音乐文件："), c.music);
     c.zones = Tagged(new BitsEditor(ZoneChoices(), page), firstId + kZones);
-    form->addRow(Bulk("分区："), c.zones);
+    form->addRow(QCoreApplication::translate("Bulk", "分区："), c.zones);
     if (m_kind == core::CardFileKind::GeneralSchedule) {
         c.weekdays = Tagged(new BitsEditor(WeekdayChoices(), page), firstId + kWeekdays);
-        form->addRow(Bulk("星期："), c.weekdays);
+        form->addRow(QCoreApplication::translate("Bulk", "星期："), c.weekdays);
     }
     c.power = Tagged(new BitsEditor(PowerChoices(), page), firstId + kPower);
-    form->addRow(Bulk("电源："), c.power);
+    form->addRow(QCoreApplication::translate("Bulk", "电源："), c.power);
     c.medium = Tagged(new QComboBox(page), firstId + kMedium);
     c.medium->addItems(MediumChoices());
-    form->addRow(Bulk("媒体："), c.medium);
+    form->addRow(QCoreApplication::translate("Bulk", "媒体："), c.medium);
     return page;
 }
 
@@ -197,7 +196,7 @@ void TimetableDialog::ShowErrors(const QStringList& errors) {
 
 void TimetableDialog::Load() {
     const std::optional<QString> path =
-        m_dialogs.AskOpenFile(this, Bulk("载入作息表"), Bulk("作息表 (*.csv *.txt)"));
+        m_dialogs.AskOpenFile(this, QCoreApplication::translate("Bulk", "载入作息表"), QCoreApplication::translate("Bulk", "作息表 (*.csv *.txt)"));
     if (!path) return;
     const auto read = ReadText(m_fs, path->toStdString());
     if (const auto* error = std::get_if<core::FileError>(&read)) {
