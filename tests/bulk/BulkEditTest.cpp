@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimeEdit>
 
 #include "BulkFixture.h"
@@ -182,6 +183,31 @@ TEST_F(BulkEditTest, CommandsOnChosenRowsUndoAndRedoAsTheDraftDoes) {
     EXPECT_EQ(dialogs.Questions().size(), 1);
     EXPECT_FALSE(Page().FindingTexts().isEmpty());
     EXPECT_EQ(dialogs.Messages(), QStringList{kSaved});
+    EXPECT_EQ(FileBytes(), core::DraftFileBytes(expected));
+}
+
+TEST_F(BulkEditTest, KeysRunTheirCommandsFromTheTable) {
+    OpenCard();
+    QTableView& table = *Page().Table();
+    table.setFocus();
+    core::ProgramDraft expected = Reference();
+    Page().ChooseRows({1});
+    QTest::keyClick(&table, Qt::Key_Insert);
+    ASSERT_FALSE(expected.Insert(2, {core::NewRow(core::CardFileKind::GeneralSchedule)}));
+    EXPECT_EQ(Page().Draft()->rows(), expected.rows());
+    Page().ChooseRows({0});
+    QTest::keyClick(&table, Qt::Key_Delete);
+    ASSERT_FALSE(expected.Delete(Rows({0})));
+    EXPECT_EQ(Page().Draft()->rows(), expected.rows());
+    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&table, Qt::Key_Y, Qt::ControlModifier);
+    expected.Undo();
+    expected.Undo();
+    expected.Redo();
+    EXPECT_EQ(Page().Draft()->rows(), expected.rows());
+    dialogs.AnswerConfirm(true);  // the new row has no music
+    QTest::keyClick(&table, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(FileBytes(), core::DraftFileBytes(expected));
 }
 
