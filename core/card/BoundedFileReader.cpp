@@ -37,7 +37,8 @@ bool BoundedFileReader::ReadAt(std::uint64_t offset, std::span<std::uint8_t> buf
 bool BoundedFileReader::SumToEnd(std::span<std::uint8_t> buffer) {
     if (!m_sum) return true;
     while (m_sum->Length() < m_length) {
-        const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), m_length - m_sum->Length()));
+        const auto size =
+            static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), m_length - m_sum->Length()));
         if (!ReadAt(m_sum->Length(), buffer.first(size))) return false;
     }
     return true;

@@ -38,8 +38,8 @@ void MarkNotOpened(FileSystem& fs, const std::string& folder, CardFile& out, con
     out.failure = failure;
 }
 
-CardFile ReadFileThrough(FileSystem& fs, const std::string& folder, CardFileId id, std::span<std::uint8_t> buffer,
-                         ContentChecksum* sum) {
+CardFile ReadFileThrough(FileSystem& fs, const std::string& folder, CardFileId id,
+                         std::span<std::uint8_t> buffer, ContentChecksum* sum) {
     CardFile out;
     out.id = id;
     BoundedFileReader file(fs, CardFilePath(folder, id.kind, id.program));
@@ -70,7 +70,8 @@ Card ReadCard(FileSystem& fs, const std::string& folder) {
     std::vector<std::uint8_t> buffer(kCardReadBufferSize);
     Card card;
     const auto& ids = AllCardFiles();
-    for (std::size_t i = 0; i < ids.size(); ++i) card.files[i] = ReadFileThrough(fs, folder, ids[i], buffer, nullptr);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        card.files[i] = ReadFileThrough(fs, folder, ids[i], buffer, nullptr);
     return card;
 }
 

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "core/card/CardReader.h"
+#include "core/editing/ProblemRows.h"
 #include "core/fs/AtomicReplace.h"
 #include "core/fs/ContentChecksum.h"
 #include "core/schedule/StoreSupport.h"
@@ -25,7 +26,9 @@ struct HeaderFields {
     std::uint16_t reserved = 0;
 };
 
-HeaderFields NewFileFields(const ProgramDraft& draft) { return {static_cast<std::uint16_t>(draft.program()), 0}; }
+HeaderFields NewFileFields(const ProgramDraft& draft) {
+    return {static_cast<std::uint16_t>(draft.program()), 0};
+}
 
 using Sink = std::function<Result<>(std::span<const std::uint8_t>)>;
 
@@ -60,8 +63,7 @@ Result<> MakeProgramFile(const HeaderFields& fields, const std::vector<TimerData
 // (too many files, a name too long, or so much that the index's 32-bit offsets cannot reach it).
 std::optional<DraftRefusal> StoredFormProblem(const std::vector<TimerData>& rows) {
     if (rows.size() > kMaxTimers) return DraftRefusal{DraftProblem::TooManyRows, {}};
-    std::optional<DraftProblem> problem;
-    std::vector<std::size_t> named;
+    ProblemRows problems;
     std::uint64_t end = kScheduleHeaderSize;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         std::optional<DraftProblem> found;
@@ -73,12 +75,9 @@ std::optional<DraftRefusal> StoredFormProblem(const std::vector<TimerData>& rows
         } else if (end > std::numeric_limits<std::uint32_t>::max()) {
             found = DraftProblem::TooManyMusicFiles;
         }
-        if (!found || (problem && found != problem)) continue;
-        problem = found;
-        named.push_back(k);
+        problems.Add(k, found);
     }
-    if (!problem) return std::nullopt;
-    return DraftRefusal{*problem, std::move(named)};
+    return std::move(problems).Refusal();
 }
 
 // What a held program file holds now: its basis and the header fields a rewrite keeps.
@@ -178,10 +177,12 @@ DraftSaving SaveDraft(ProgramDraft& draft, history::WriteRecorder& recorder, con
 
 std::vector<std::uint8_t> DraftFileBytes(const ProgramDraft& draft) {
     std::vector<std::uint8_t> bytes;
-    static_cast<void>(MakeProgramFile(NewFileFields(draft), draft.rows(), [&](std::span<const std::uint8_t> piece) {
-        bytes.insert(bytes.end(), piece.begin(), piece.end());
-        return Result<>();
-    }));
+    if (StoredFormProblem(draft.rows())) return bytes;
+    static_cast<void>(
+        MakeProgramFile(NewFileFields(draft), draft.rows(), [&](std::span<const std::uint8_t> piece) {
+            bytes.insert(bytes.end(), piece.begin(), piece.end());
+            return Result<>();
+        }));
     return bytes;
 }
 

@@ -42,7 +42,9 @@ struct DraftSaving {
 // holds writes nothing and counts as saved.
 DraftSaving SaveDraft(ProgramDraft& draft, history::WriteRecorder& recorder, const std::string& folder);
 
-// The bytes of the program file the draft would write.
+// The bytes of the program file the draft would write as a new file (a rewrite keeps the old
+// header's program and reserved fields); none for a draft that a save refuses (TooManyRows,
+// music that does not fit).
 std::vector<std::uint8_t> DraftFileBytes(const ProgramDraft& draft);
 
 }  // namespace core

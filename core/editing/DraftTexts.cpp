@@ -46,7 +46,8 @@ std::string RowNumbersText(std::span<const std::size_t> rows) {
 
 std::string DraftRefusalText(const DraftRefusal& refusal) {
     std::string text = DraftProblemTemplate(refusal.problem);
-    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, RowNumbersText(refusal.rows));
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, RowNumbersText(refusal.rows));
     return text;
 }
 

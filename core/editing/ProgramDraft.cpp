@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/editing/ProblemRows.h"
+
 namespace core {
 
 namespace {
@@ -29,7 +31,8 @@ DraftRefusal RefusalOf(DraftProblem problem, std::vector<std::size_t> rows = {})
 }
 
 // The chosen rows ascending and once each, or why they cannot be taken.
-DraftAnswer TakeChosen(std::span<const std::size_t> chosen, std::size_t size, std::vector<std::size_t>& rows) {
+DraftAnswer TakeChosen(std::span<const std::size_t> chosen, std::size_t size,
+                       std::vector<std::size_t>& rows) {
     rows.assign(chosen.begin(), chosen.end());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -142,16 +145,9 @@ std::optional<DraftProblem> RowProblem(const TimerData& row, CardFileKind kind) 
 // The rows among `rows`, numbered from `first`, that the pages could not have entered: those
 // with the problem of the first such row.
 DraftAnswer RowsProblem(const std::vector<TimerData>& rows, CardFileKind kind, std::size_t first) {
-    std::optional<DraftProblem> problem;
-    std::vector<std::size_t> named;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const auto found = RowProblem(rows[k], kind);
-        if (!found || (problem && found != problem)) continue;
-        problem = found;
-        named.push_back(first + k);
-    }
-    if (!problem) return std::nullopt;
-    return RefusalOf(*problem, std::move(named));
+    ProblemRows problems;
+    for (std::size_t k = 0; k < rows.size(); ++k) problems.Add(first + k, RowProblem(rows[k], kind));
+    return std::move(problems).Refusal();
 }
 
 int SecondsOf(const TimeOfDay& time) { return time.hour * 3600 + time.minute * 60 + time.second; }
@@ -171,24 +167,16 @@ DraftAnswer ProgramDraft::Set(std::span<const std::size_t> chosen, const RowSett
     if (auto refused = TakeChosen(chosen, m_rows.size(), rows)) return refused;
     if (const auto problem = SettingsProblem(settings, m_kind)) return RefusalOf(*problem, rows);
 
-    std::optional<DraftProblem> problem;
-    std::vector<std::size_t> named;
+    ProblemRows problems;
     for (std::size_t row : rows) {
-        const auto found = ModeProblem(settings, settings.mode.value_or(m_rows[row].record.mode));
-        if (!found || (problem && found != problem)) continue;
-        problem = found;
-        named.push_back(row);
+        problems.Add(row, ModeProblem(settings, settings.mode.value_or(m_rows[row].record.mode)));
     }
-    if (problem) return RefusalOf(*problem, std::move(named));
+    if (auto refused = std::move(problems).Refusal()) return refused;
 
     Step step;
-    step.inPlace = true;
     for (std::size_t row : rows) {
         TimerData after = Settled(m_rows[row], settings);
-        if (after == m_rows[row]) continue;
-        step.places.push_back(row);
-        step.before.push_back(m_rows[row]);
-        step.after.push_back(std::move(after));
+        if (after != m_rows[row]) step.changed.push_back(ChangeOf(row, std::move(after)));
     }
     Do(std::move(step));
     return std::nullopt;
@@ -199,8 +187,7 @@ DraftAnswer ProgramDraft::Insert(std::size_t at, std::vector<TimerData> rows) {
     if (rows.empty()) return RefusalOf(DraftProblem::NoRowsChosen);
     if (auto refused = RowsProblem(rows, m_kind, at)) return refused;
     Step step;
-    step.at = at;
-    step.after = std::move(rows);
+    for (std::size_t k = 0; k < rows.size(); ++k) step.added.push_back({at + k, std::move(rows[k])});
     Do(std::move(step));
     return std::nullopt;
 }
@@ -209,8 +196,8 @@ DraftAnswer ProgramDraft::Duplicate(std::span<const std::size_t> chosen) {
     std::vector<std::size_t> rows;
     if (auto refused = TakeChosen(chosen, m_rows.size(), rows)) return refused;
     Step step;
-    step.at = rows.back() + 1;
-    for (std::size_t row : rows) step.after.push_back(m_rows[row]);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        step.added.push_back({rows.back() + 1 + k, m_rows[rows[k]]});
     Do(std::move(step));
     return std::nullopt;
 }
@@ -219,16 +206,7 @@ DraftAnswer ProgramDraft::Delete(std::span<const std::size_t> chosen) {
     std::vector<std::size_t> rows;
     if (auto refused = TakeChosen(chosen, m_rows.size(), rows)) return refused;
     Step step;
-    step.at = rows.front();
-    step.before.assign(m_rows.begin() + static_cast<std::ptrdiff_t>(rows.front()),
-                       m_rows.begin() + static_cast<std::ptrdiff_t>(rows.back() + 1));
-    for (std::size_t row = rows.front(), k = 0; row <= rows.back(); ++row) {
-        if (k < rows.size() && rows[k] == row) {
-            ++k;
-            continue;
-        }
-        step.after.push_back(m_rows[row]);
-    }
+    for (std::size_t row : rows) step.removed.push_back({row, m_rows[row]});
     Do(std::move(step));
     return std::nullopt;
 }
@@ -245,14 +223,14 @@ DraftAnswer ProgramDraft::SortByStart() {
 DraftAnswer ProgramDraft::Shift(std::span<const std::size_t> chosen, int minutes) {
     std::vector<std::size_t> rows;
     if (auto refused = TakeChosen(chosen, m_rows.size(), rows)) return refused;
-    // Past the day either way: a shift of more than a day leaves it for every row.
-    const long long by = std::clamp(minutes, -kMinutesPerDay, kMinutesPerDay) * 60LL;
+    // Any shift of a day or more leaves the day for every row: larger ones are taken as a day.
+    const int seconds = std::clamp(minutes, -kMinutesPerDay, kMinutesPerDay) * 60;
     std::vector<std::size_t> late;
     std::vector<std::size_t> early;
     for (std::size_t row : rows) {
         const TimerRecord& r = m_rows[row].record;
-        const long long start = SecondsOf(StartOf(r)) + by;
-        const long long end = SecondsOf(EndOf(r)) + by;
+        const int start = SecondsOf(StartOf(r)) + seconds;
+        const int end = SecondsOf(EndOf(r)) + seconds;
         if (std::max(start, end) >= kSecondsPerDay) {
             late.push_back(row);
         } else if (std::min(start, end) < 0) {
@@ -263,16 +241,12 @@ DraftAnswer ProgramDraft::Shift(std::span<const std::size_t> chosen, int minutes
     if (!early.empty()) return RefusalOf(DraftProblem::ShiftBeforeDayStart, std::move(early));
 
     Step step;
-    step.inPlace = true;
-    step.places = rows;
     for (std::size_t row : rows) {
-        TimerData after = m_rows[row];
-        TimerRecord& r = after.record;
-        const int by60 = static_cast<int>(by);
-        SetTime(r.startHour, r.startMinute, r.startSecond, TimeOfSeconds(SecondsOf(StartOf(r)) + by60));
-        SetTime(r.endHour, r.endMinute, r.endSecond, TimeOfSeconds(SecondsOf(EndOf(r)) + by60));
-        step.before.push_back(m_rows[row]);
-        step.after.push_back(std::move(after));
+        RowChange change{row, m_rows[row].record, m_rows[row].record, std::nullopt};
+        TimerRecord& r = change.after;
+        SetTime(r.startHour, r.startMinute, r.startSecond, TimeOfSeconds(SecondsOf(StartOf(r)) + seconds));
+        SetTime(r.endHour, r.endMinute, r.endSecond, TimeOfSeconds(SecondsOf(EndOf(r)) + seconds));
+        step.changed.push_back(std::move(change));
     }
     Do(std::move(step));
     return std::nullopt;
@@ -315,29 +289,43 @@ void ProgramDraft::Do(Step step) {
 }
 
 void ProgramDraft::Put(const Step& step, bool forward) {
-    const std::vector<TimerData>& from = forward ? step.before : step.after;
-    const std::vector<TimerData>& to = forward ? step.after : step.before;
-    if (step.inPlace) {
-        for (std::size_t k = 0; k < step.places.size(); ++k) m_rows[step.places[k]] = to[k];
-        return;
+    for (const RowChange& change : step.changed) {
+        TimerData& row = m_rows[change.row];
+        row.record = forward ? change.after : change.before;
+        if (change.music) {
+            const Music& music = forward ? change.music->second : change.music->first;
+            row.musicNames = music.names;
+            row.source = music.source;
+        }
     }
-    const auto at = m_rows.begin() + static_cast<std::ptrdiff_t>(step.at);
-    const auto end = m_rows.erase(at, at + static_cast<std::ptrdiff_t>(from.size()));
-    m_rows.insert(end, to.begin(), to.end());
+    const std::vector<PlacedRow>& gone = forward ? step.removed : step.added;
+    const std::vector<PlacedRow>& come = forward ? step.added : step.removed;
+    for (auto placed = gone.rbegin(); placed != gone.rend(); ++placed) {
+        m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(placed->at));
+    }
+    for (const PlacedRow& placed : come)
+        m_rows.insert(m_rows.begin() + static_cast<std::ptrdiff_t>(placed.at), placed.row);
 }
 
-ProgramDraft::Step ProgramDraft::WindowStep(std::vector<TimerData> rows) {
+ProgramDraft::RowChange ProgramDraft::ChangeOf(std::size_t row, TimerData after) const {
+    const TimerData& before = m_rows[row];
+    RowChange change{row, before.record, after.record, std::nullopt};
+    if (after.musicNames != before.musicNames || after.source != before.source) {
+        change.music.emplace(Music{before.musicNames, before.source},
+                             Music{std::move(after.musicNames), after.source});
+    }
+    return change;
+}
+
+ProgramDraft::Step ProgramDraft::WindowStep(std::vector<TimerData> rows) const {
     const std::size_t shorter = std::min(rows.size(), m_rows.size());
     std::size_t head = 0;
     while (head < shorter && rows[head] == m_rows[head]) ++head;
     std::size_t tail = 0;
     while (tail < shorter - head && rows[rows.size() - 1 - tail] == m_rows[m_rows.size() - 1 - tail]) ++tail;
     Step step;
-    step.at = head;
-    step.before.assign(m_rows.begin() + static_cast<std::ptrdiff_t>(head),
-                       m_rows.end() - static_cast<std::ptrdiff_t>(tail));
-    step.after.assign(std::make_move_iterator(rows.begin() + static_cast<std::ptrdiff_t>(head)),
-                      std::make_move_iterator(rows.end() - static_cast<std::ptrdiff_t>(tail)));
+    for (std::size_t k = head; k < m_rows.size() - tail; ++k) step.removed.push_back({k, m_rows[k]});
+    for (std::size_t k = head; k < rows.size() - tail; ++k) step.added.push_back({k, std::move(rows[k])});
     return step;
 }
 

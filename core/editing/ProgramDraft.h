@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/card/CardFiles.h"
@@ -137,22 +138,36 @@ public:
     void SetBasis(std::optional<Basis> basis) { m_basis = std::move(basis); }
 
 private:
-    // What one step changed, and only that: in place, rows `places` (ascending) went from
-    // `before` to `after`, the number of rows staying; otherwise the rows from `at` on, `before`
-    // of them, were replaced by `after`.
-    struct Step {
-        bool inPlace = false;
-        std::vector<std::size_t> places;
+    // What one step changed, and only that, so that a long session of steps on a program with
+    // long music lists stays small: rows changed in place keep their music list in the step only
+    // when it changed; rows removed and added are kept with their places.
+    struct Music {
+        std::vector<std::u16string> names;
+        MusicSource source = MusicSource::Internal;
+    };
+    struct RowChange {
+        std::size_t row = 0;
+        TimerRecord before;
+        TimerRecord after;
+        std::optional<std::pair<Music, Music>> music;  // before and after, when it changed
+    };
+    struct PlacedRow {
         std::size_t at = 0;
-        std::vector<TimerData> before;
-        std::vector<TimerData> after;
+        TimerData row;
+    };
+    struct Step {
+        std::vector<RowChange> changed;  // rows changed in place, the number of rows staying
+        std::vector<PlacedRow> removed;  // at their places before the step, ascending
+        std::vector<PlacedRow> added;    // at their places after it, ascending
     };
     // Does `step` as a new step: the steps that could be redone are dropped.
     void Do(Step step);
-    // Puts the rows of `step` in place: its `after` rows forward, its `before` rows back.
+    // Puts the rows of `step` in place: forward as after it, back as before it.
     void Put(const Step& step, bool forward);
-    // The step that turns the rows into `rows`: the rows between their common start and end.
-    Step WindowStep(std::vector<TimerData> rows);
+    // The change of `row` to `after`, as a step keeps it.
+    RowChange ChangeOf(std::size_t row, TimerData after) const;
+    // The step that turns the rows into `rows`: those between their common start and end.
+    Step WindowStep(std::vector<TimerData> rows) const;
 
     CardFileKind m_kind;
     int m_program = 0;
