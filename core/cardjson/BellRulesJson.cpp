@@ -11,7 +11,7 @@ namespace core::cardjson {
 
 namespace {
 
-constexpr std::uint64_t kLongestBell = 24 * 60 * 60;   // seconds
+constexpr std::uint64_t kLongestBell = 24 * 60 * 60;  // seconds
 constexpr std::uint64_t kMostMinutesBefore = 24 * 60 - 1;
 
 constexpr std::pair<std::string_view, BellRule BellRules::*> kKinds[] = {
@@ -40,9 +40,11 @@ BellRule RuleFromJson(const Json& value, const Place& at, BellKind kind) {
     }
     if (const auto found = value.find("music"); found != value.end()) {
         const Json& music = Array(*found, at / "music", kMaxMusicFiles, "too-many-names");
-        for (std::size_t k = 0; k < music.size(); ++k) rule.music.push_back(MusicNameFromJson(music[k], at / "music" / k));
+        for (std::size_t k = 0; k < music.size(); ++k)
+            rule.music.push_back(MusicNameFromJson(music[k], at / "music" / k));
     }
-    if (const auto found = value.find("medium"); found != value.end()) rule.medium = MediumFromJson(*found, at / "medium");
+    if (const auto found = value.find("medium"); found != value.end())
+        rule.medium = MediumFromJson(*found, at / "medium");
     if (const auto found = value.find("zones"); found != value.end()) {
         rule.zones = ZonesFromJson(List(*found, at / "zones"), at / "zones");
     }

@@ -1,5 +1,6 @@
 #include "core/editing/RowText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -17,12 +18,12 @@ namespace {
 // The table's columns, in its order.
 enum class Column { Mode, Start, End, Weekdays, Zones, Power, Channel, Medium, Play, Loop, Music };
 
-constexpr std::array<Column, 11> kGeneralColumns = {Column::Mode,  Column::Start,  Column::End,    Column::Weekdays,
-                                                    Column::Zones, Column::Power,  Column::Channel, Column::Medium,
-                                                    Column::Play,  Column::Loop,   Column::Music};
-constexpr std::array<Column, 10> kSpecialColumns = {Column::Mode,    Column::Start,  Column::End,  Column::Zones,
-                                                    Column::Power,   Column::Channel, Column::Medium, Column::Play,
-                                                    Column::Loop,    Column::Music};
+constexpr std::array<Column, 11> kGeneralColumns = {
+    Column::Mode,    Column::Start,  Column::End,  Column::Weekdays, Column::Zones, Column::Power,
+    Column::Channel, Column::Medium, Column::Play, Column::Loop,     Column::Music};
+constexpr std::array<Column, 10> kSpecialColumns = {
+    Column::Mode,    Column::Start,  Column::End,  Column::Zones, Column::Power,
+    Column::Channel, Column::Medium, Column::Play, Column::Loop,  Column::Music};
 
 std::span<const Column> ColumnsOf(CardFileKind kind) {
     if (kind == CardFileKind::GeneralSchedule) return kGeneralColumns;
@@ -38,7 +39,8 @@ struct Word {
     std::string_view key;
 };
 
-constexpr Word kModes[] = {{kMusicTimer, "mode.music"}, {kRadioTimer, "mode.radio"}, {kPowerTimer, "mode.power"}};
+constexpr Word kModes[] = {
+    {kMusicTimer, "mode.music"}, {kRadioTimer, "mode.radio"}, {kPowerTimer, "mode.power"}};
 constexpr Word kPlayModes[] = {{0, "play.in-order"}, {1, "play.shuffle"}};
 constexpr Word kLoopModes[] = {{0, "loop.all-once"}, {1, "loop.loop-all"}};
 constexpr Word kMedia[] = {{static_cast<std::uint32_t>(MusicSource::Internal), "medium.D"},
@@ -46,8 +48,11 @@ constexpr Word kMedia[] = {{static_cast<std::uint32_t>(MusicSource::Internal), "
 constexpr Word kWeekdays[] = {{1u << 0, "weekday.sun"}, {1u << 1, "weekday.mon"}, {1u << 2, "weekday.tue"},
                               {1u << 3, "weekday.wed"}, {1u << 4, "weekday.thu"}, {1u << 5, "weekday.fri"},
                               {1u << 6, "weekday.sat"}};
-constexpr Word kPower[] = {{kPower1, "power.power1"}, {kPower2, "power.power2"}, {kPower3, "power.power3"},
-                           {kExtensionPower, "power.extension"}, {kHoldPower, "power.hold"}};
+constexpr Word kPower[] = {{kPower1, "power.power1"},
+                           {kPower2, "power.power2"},
+                           {kPower3, "power.power3"},
+                           {kExtensionPower, "power.extension"},
+                           {kHoldPower, "power.hold"}};
 constexpr int kZones = 16;
 
 // A value no word names is written as its number, which reading refuses: it is seen, not lost.
@@ -74,7 +79,8 @@ std::string ZoneText(int zone) {
 std::optional<std::uint32_t> ZoneBit(std::string_view text) {
     int zone = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), zone);
-    if (error != std::errc{} || end != text.data() + text.size() || text.size() > 2 || zone < 1 || zone > kZones) {
+    if (error != std::errc{} || end != text.data() + text.size() || text.size() > 2 || zone < 1 ||
+        zone > kZones) {
         return std::nullopt;
     }
     return 1u << (zone - 1);
@@ -107,7 +113,7 @@ std::optional<std::uint32_t> MaskValue(std::span<const Word> bits, std::string_v
     if (text == CardWord("word.none")) return 0;
     std::uint32_t value = 0;
     static constexpr std::array<std::string_view, 1> kSpace = {" "};
-    for (const std::string_view item : LineFields(text, kSpace)) {
+    for (const std::string& item : LineFields(text, kSpace)) {
         if (item.empty()) continue;
         const auto bit = bits.empty() ? ZoneBit(item) : ChoiceValue(bits, item);
         if (!bit || (value & *bit) != 0) return std::nullopt;
@@ -145,13 +151,19 @@ std::string MusicField(const TimerData& row) {
     return text;
 }
 
+// No file name holds a control character (a NUL would end it on the card, a tab or a line end
+// would break the text it is copied in).
+bool HasControl(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
 std::optional<std::vector<std::u16string>> MusicValue(std::string_view text) {
     static constexpr std::array<std::string_view, 1> kBar = {kMusicSeparator};
     std::vector<std::u16string> names;
-    for (const std::string_view item : LineFields(text, kBar)) {
+    for (const std::string& item : LineFields(text, kBar)) {
         if (item.empty()) continue;
         auto name = Utf16Of(item);
-        if (!name || name->size() > kMusicNameMaxUnits || name->find(u'\0') != std::u16string::npos ||
+        if (!name || name->size() > kMusicNameMaxUnits || HasControl(item) ||
             names.size() == kMaxMusicFiles) {
             return std::nullopt;
         }
@@ -223,24 +235,28 @@ std::size_t ColumnNumber(std::span<const Column> columns, Column column) {
     return 0;
 }
 
-// A first line naming the columns has no mode in the first and no time in the second.
-bool IsHeader(std::span<const std::string_view> fields) {
-    return !ChoiceValue(kModes, fields[0]) && (fields.size() < 2 || !ReadTimeOfDay(fields[1]));
+// A first line naming the columns holds neither a mode nor a time.
+bool IsHeader(std::span<const std::string> fields) {
+    for (const std::string& field : fields) {
+        if (ChoiceValue(kModes, field) || ReadTimeOfDay(field)) return false;
+    }
+    return true;
 }
 
 // One line's row, or its errors added to `errors`.
-std::optional<TimerData> ReadLine(std::span<const std::string_view> fields, std::size_t line, CardFileKind kind,
+std::optional<TimerData> ReadLine(std::span<const std::string> fields, std::size_t line, CardFileKind kind,
                                   std::vector<RowTextError>& errors) {
     const std::span<const Column> columns = ColumnsOf(kind);
     const std::size_t before = errors.size();
-    if (fields.size() > columns.size()) errors.push_back({line, columns.size() + 1});
     RowReading reading{NewRow(kind), std::nullopt};
     for (std::size_t k = 0; k < std::min(fields.size(), columns.size()); ++k) {
         if (!fields[k].empty() && !ReadField(columns[k], fields[k], reading)) errors.push_back({line, k + 1});
     }
+    if (fields.size() > columns.size()) errors.push_back({line, columns.size() + 1});
     TimerRecord& r = reading.row.record;
     // The rules of a mode: a channel for radio (kept by power), music for music timers only.
-    if (reading.channel && r.mode == kMusicTimer) errors.push_back({line, ColumnNumber(columns, Column::Channel)});
+    if (reading.channel && r.mode == kMusicTimer)
+        errors.push_back({line, ColumnNumber(columns, Column::Channel)});
     if (!reading.row.musicNames.empty() && r.mode != kMusicTimer) {
         errors.push_back({line, ColumnNumber(columns, Column::Music)});
     }
@@ -272,7 +288,7 @@ RowsFromText RowsFromTabText(std::string_view text, CardFileKind kind) {
     bool first = true;
     const std::vector<std::string_view> lines = TextLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string_view> fields = LineFields(lines[i], kTab);
+        const std::vector<std::string> fields = LineFields(lines[i], kTab);
         if (fields.empty()) continue;
         const bool header = first && IsHeader(fields);
         first = false;

@@ -16,10 +16,48 @@ std::string_view Trimmed(std::string_view field) {
 
 // Two digits 00 to `max`.
 std::optional<std::uint8_t> TwoDigits(std::string_view text, int max) {
-    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return std::nullopt;
+    if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
+        return std::nullopt;
     const int value = (text[0] - '0') * 10 + (text[1] - '0');
     if (value > max) return std::nullopt;
     return static_cast<std::uint8_t>(value);
+}
+
+// The length of the separator at line[at]; 0 when there is none.
+std::size_t SeparatorAt(std::string_view line, std::size_t at, std::span<const std::string_view> separators) {
+    for (const std::string_view s : separators) {
+        if (line.substr(at).starts_with(s)) return s.size();
+    }
+    return 0;
+}
+
+struct Quoted {
+    std::string text;
+    std::size_t end = 0;  // where its separator is, or the line's end
+};
+
+// The field at line[at] when it is in double quotes, closed, and followed by nothing but spaces
+// before the next separator.
+std::optional<Quoted> QuotedField(std::string_view line, std::size_t at,
+                                  std::span<const std::string_view> separators) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    if (at == line.size() || line[at] != '"') return std::nullopt;
+    Quoted quoted;
+    for (++at; at < line.size(); ++at) {
+        if (line[at] != '"') {
+            quoted.text += line[at];
+        } else if (at + 1 < line.size() && line[at + 1] == '"') {
+            quoted.text += '"';
+            ++at;
+        } else {
+            break;
+        }
+    }
+    if (at == line.size()) return std::nullopt;  // not closed
+    for (++at; at < line.size() && line[at] == ' ';) ++at;
+    if (at < line.size() && SeparatorAt(line, at, separators) == 0) return std::nullopt;
+    quoted.end = at;
+    return quoted;
 }
 
 }  // namespace
@@ -38,22 +76,23 @@ std::vector<std::string_view> TextLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string_view> LineFields(std::string_view line, std::span<const std::string_view> separators) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at <= line.size();) {
-        std::size_t separator = 0;
-        for (const std::string_view s : separators) {
-            if (line.substr(at).starts_with(s)) separator = s.size();
+std::vector<std::string> LineFields(std::string_view line, std::span<const std::string_view> separators,
+                                    Quotes quotes) {
+    std::vector<std::string> fields;
+    for (std::size_t at = 0;;) {
+        if (quotes == Quotes::Csv) {
+            if (const auto quoted = QuotedField(line, at, separators)) {
+                fields.push_back(std::move(quoted->text));
+                if (quoted->end == line.size()) break;
+                at = quoted->end + SeparatorAt(line, quoted->end, separators);
+                continue;
+            }
         }
-        if (separator == 0 && at < line.size()) {
-            ++at;
-            continue;
-        }
-        fields.push_back(Trimmed(line.substr(start, at - start)));
-        if (separator == 0) break;
-        at += separator;
-        start = at;
+        std::size_t end = at;
+        while (end < line.size() && SeparatorAt(line, end, separators) == 0) ++end;
+        fields.emplace_back(Trimmed(line.substr(at, end - at)));
+        if (end == line.size()) break;
+        at = end + SeparatorAt(line, end, separators);
     }
     while (!fields.empty() && fields.back().empty()) fields.pop_back();
     return fields;

@@ -17,7 +17,7 @@ constexpr long kSecondsOfDay = 24 * 60 * 60;
 bool IsUtf8(std::string_view text) { return Utf16Of(text).has_value(); }
 
 // A first row whose times are no times names the columns.
-bool IsHeader(std::span<const std::string_view> fields) {
+bool IsHeader(std::span<const std::string> fields) {
     if (fields.size() < 2) return false;
     for (std::size_t k = 1; k < std::min<std::size_t>(fields.size(), 3); ++k) {
         if (ReadTimeOfDay(fields[k])) return false;
@@ -31,16 +31,21 @@ struct RowReading {
     std::optional<TimetableProblem> problem;
 };
 
-RowReading ReadRow(std::span<const std::string_view> fields) {
+RowReading ReadRow(std::span<const std::string> fields) {
     RowReading row;
-    if (fields.size() < 3) row.problem = TimetableProblem::TooFewFields;
-    else if (fields.size() > 3) row.problem = TimetableProblem::TooManyFields;
+    if (fields.size() < 3)
+        row.problem = TimetableProblem::TooFewFields;
+    else if (fields.size() > 3)
+        row.problem = TimetableProblem::TooManyFields;
     if (row.problem) return row;
     const auto start = ReadTimeOfDay(fields[1]);
     const auto end = ReadTimeOfDay(fields[2]);
-    if (!start || !end) row.problem = TimetableProblem::BadTime;
-    else if (*end < *start) row.problem = TimetableProblem::EndBeforeStart;
-    else row.period = {std::string(fields[0]), *start, *end};
+    if (!start || !end)
+        row.problem = TimetableProblem::BadTime;
+    else if (*end < *start)
+        row.problem = TimetableProblem::EndBeforeStart;
+    else
+        row.period = {fields[0], *start, *end};
     return row;
 }
 
@@ -102,7 +107,7 @@ Timetable ParseTimetable(std::string_view text) {
             first = false;
             continue;
         }
-        const std::vector<std::string_view> fields = LineFields(lines[i], kSeparators);
+        const std::vector<std::string> fields = LineFields(lines[i], kSeparators, Quotes::Csv);
         if (fields.empty()) continue;
         const bool header = first && IsHeader(fields);
         first = false;
@@ -115,7 +120,8 @@ Timetable ParseTimetable(std::string_view text) {
             table.periods.push_back(std::move(row.period));
         }
     }
-    if (table.errors.empty() && table.periods.empty()) table.errors.push_back({0, TimetableProblem::NoPeriods});
+    if (table.errors.empty() && table.periods.empty())
+        table.errors.push_back({0, TimetableProblem::NoPeriods});
     if (table.errors.empty() && table.periods.size() > kMaxPeriods) {
         table.errors.push_back({0, TimetableProblem::TooManyPeriods});
     }
@@ -159,9 +165,9 @@ Generated GenerateBells(std::span<const Period> periods, const BellRules& rules,
         generated.rows.clear();
         return generated;
     }
-    std::stable_sort(generated.rows.begin(), generated.rows.end(), [](const TimerData& a, const TimerData& b) {
-        return StartOf(a.record) < StartOf(b.record);
-    });
+    std::stable_sort(
+        generated.rows.begin(), generated.rows.end(),
+        [](const TimerData& a, const TimerData& b) { return StartOf(a.record) < StartOf(b.record); });
     return generated;
 }
 

@@ -23,11 +23,15 @@ const char* TimetableProblemTemplate(TimetableProblem problem) {
     case TimetableProblem::TooManyFields:
         return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：只能有名称、开始时间和结束时间三个字段。");
     case TimetableProblem::BadTime:
-        return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：时间应写成 HH:MM 或 HH:MM:SS，在 00:00 到 23:59:59 之间。");
-    case TimetableProblem::EndBeforeStart: return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：结束时间早于开始时间。");
-    case TimetableProblem::NotUtf8: return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：不是 UTF-8 编码的文字。");
+        return TAVREL_TRANSLATE_NOOP("Draft",
+                                     "第 %1 行：时间应写成 HH:MM 或 HH:MM:SS，在 00:00 到 23:59:59 之间。");
+    case TimetableProblem::EndBeforeStart:
+        return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：结束时间早于开始时间。");
+    case TimetableProblem::NotUtf8:
+        return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：不是 UTF-8 编码的文字。");
     case TimetableProblem::NoPeriods: return TAVREL_TRANSLATE_NOOP("Draft", "课表中没有任何一节课。");
-    case TimetableProblem::TooLarge: return TAVREL_TRANSLATE_NOOP("Draft", "课表太大：最多读取 1048576 字节。");
+    case TimetableProblem::TooLarge:
+        return TAVREL_TRANSLATE_NOOP("Draft", "课表太大：最多读取 1048576 字节。");
     case TimetableProblem::TooManyPeriods: return TAVREL_TRANSLATE_NOOP("Draft", "课表最多只能有 512 节。");
     }
     return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：应写成“名称, 开始时间, 结束时间”，缺少字段。");

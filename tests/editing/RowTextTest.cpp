@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,11 @@ std::vector<TimerData> EveryMode(CardFileKind kind) {
             .Power(kPower1 | kHoldPower)
             .Modes(1, 1)
             .Music({u"上课.mp3", u"a b.mp3", u"\U0001F514.mp3"}, MusicSource::External),
-        RowOf(kind, kMusicTimer).Times(23, 59, 59, 0, 0, 0).Weekdays(0).Zones(0).Music({}, MusicSource::Internal),
+        RowOf(kind, kMusicTimer)
+            .Times(23, 59, 59, 0, 0, 0)
+            .Weekdays(0)
+            .Zones(0)
+            .Music({}, MusicSource::Internal),
         RowOf(kind, kMusicTimer).Zones(0x8001).Music({std::u16string(260, u'长')}, MusicSource::Internal),
         RowOf(kind, kRadioTimer).Times(12, 0, 0, 12, 30, 0).Weekdays(general ? 0x41 : 0).Frequency(9010),
         RowOf(kind, kRadioTimer).Frequency(10800).Power(0x800F).Modes(1, 0),
@@ -84,14 +89,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RowTextRoundTrip, ::testing::Values(kGeneral, kS
                          [](const auto& info) { return info.param == kGeneral ? "General" : "Special"; });
 
 TEST(RowText, WritesTheColumnsInTheWordsOfTheCard) {
-    const std::vector<TimerData> rows = {EveryMode(kGeneral)[0], EveryMode(kGeneral)[3], EveryMode(kGeneral)[5]};
-    EXPECT_EQ(RowsToTabText(rows, kGeneral),
-              "音乐定时\t08:00:00\t08:00:20\t星期一 星期二 星期三 星期四 星期五\t01 02\t电源1 保持电源\t\t外置SD卡\t随机播放\t"
-              "全部循环\t上课.mp3|a b.mp3|\xF0\x9F\x94\x94.mp3\n"
-              "收音定时\t12:00:00\t12:30:00\t星期日 星期六\t01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16\t无\t"
-              "90.1MHz\t内存\t顺序播放\t全部一起\t\n"
-              "电源定时\t06:30:00\t06:31:00\t星期一 星期二 星期三 星期四 星期五\t01 02 03 04 05 06 07 08 09 10 11 12 13 14 "
-              "15 16\t外扩电源\t\t内存\t顺序播放\t全部一起\t\n");
+    const std::vector<TimerData> rows = {EveryMode(kGeneral)[0], EveryMode(kGeneral)[3],
+                                         EveryMode(kGeneral)[5]};
+    EXPECT_EQ(
+        RowsToTabText(rows, kGeneral),
+        "音乐定时\t08:00:00\t08:00:20\t星期一 星期二 星期三 星期四 星期五\t01 02\t电源1 "
+        "保持电源\t\t外置SD卡\t随机播放\t"
+        "全部循环\t上课.mp3|a b.mp3|\xF0\x9F\x94\x94.mp3\n"
+        "收音定时\t12:00:00\t12:30:00\t星期日 星期六\t01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16\t无\t"
+        "90.1MHz\t内存\t顺序播放\t全部一起\t\n"
+        "电源定时\t06:30:00\t06:31:00\t星期一 星期二 星期三 星期四 星期五\t01 02 03 04 05 06 07 08 09 10 11 "
+        "12 13 14 "
+        "15 16\t外扩电源\t\t内存\t顺序播放\t全部一起\t\n");
     EXPECT_EQ(RowsToTabText(std::span(rows).first(1), kSpecial),
               "音乐定时\t08:00:00\t08:00:20\t01 02\t电源1 保持电源\t\t外置SD卡\t随机播放\t全部循环\t"
               "上课.mp3|a b.mp3|\xF0\x9F\x94\x94.mp3\n");
@@ -116,17 +125,32 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, RowTextLines,
     ::testing::Values(
         ShortCase{"ModeOnly", kGeneral, "音乐定时\n", {NewRow(kGeneral)}},
-        ShortCase{"RadioGetsTheFirstChannel", kGeneral, "收音定时\t9:00", {RowOf(kGeneral, kRadioTimer).Times(9, 0, 0, 0, 0, 0)}},
-        ShortCase{"PowerGetsNoChannel", kSpecial, "电源定时\t\t9:00:30", {RowOf(kSpecial, kPowerTimer).Times(0, 0, 0, 9, 0, 30)}},
-        ShortCase{"EmptyFieldsInBetween", kGeneral, "音乐定时\t08:00\t\t\t\t保持电源\n",
+        ShortCase{"RadioGetsTheFirstChannel",
+                  kGeneral,
+                  "收音定时\t9:00",
+                  {RowOf(kGeneral, kRadioTimer).Times(9, 0, 0, 0, 0, 0)}},
+        ShortCase{"PowerGetsNoChannel",
+                  kSpecial,
+                  "电源定时\t\t9:00:30",
+                  {RowOf(kSpecial, kPowerTimer).Times(0, 0, 0, 9, 0, 30)}},
+        ShortCase{"EmptyFieldsInBetween",
+                  kGeneral,
+                  "音乐定时\t08:00\t\t\t\t保持电源\n",
                   {RowOf(kGeneral, kMusicTimer).Times(8, 0, 0, 0, 0, 0).Power(kHoldPower)}},
-        ShortCase{"SpecialHasNoWeekdayColumn", kSpecial, "音乐定时\t08:00\t08:01\t1 16",
+        ShortCase{"SpecialHasNoWeekdayColumn",
+                  kSpecial,
+                  "音乐定时\t08:00\t08:01\t1 16",
                   {RowOf(kSpecial, kMusicTimer).Times(8, 0, 0, 8, 1, 0).Zones(0x8001)}},
-        ShortCase{"HeaderCrlfBlankLinesAndSpaces", kGeneral,
-                  "\xEF\xBB\xBF定时模式\t开始时间\t结束时间\t星期\r\n\r\n 收音定时 \t 12:00 \t12:30\t 星期六  星期日\r\n\t\t\r\n",
+        ShortCase{"HeaderCrlfBlankLinesAndSpaces",
+                  kGeneral,
+                  "\xEF\xBB\xBF定时模式\t开始时间\t结束时间\t星期\r\n\r\n 收音定时 \t 12:00 \t12:30\t 星期六 "
+                  " 星期日\r\n\t\t\r\n",
                   {RowOf(kGeneral, kRadioTimer).Times(12, 0, 0, 12, 30, 0).Weekdays(0x41)}},
-        ShortCase{"NoneAndEmptyMusicNames", kGeneral, "音乐定时\t\t\t无\t无\t无\t\t\t\t\t|a.mp3||\n",
-                  {RowOf(kGeneral, kMusicTimer).Weekdays(0).Zones(0).Music({u"a.mp3"}, MusicSource::Internal)}}),
+        ShortCase{
+            "NoneAndEmptyMusicNames",
+            kGeneral,
+            "音乐定时\t\t\t无\t无\t无\t\t\t\t\t|a.mp3||\n",
+            {RowOf(kGeneral, kMusicTimer).Weekdays(0).Zones(0).Music({u"a.mp3"}, MusicSource::Internal)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
@@ -150,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, BadRowText,
     ::testing::Values(
         BadCase{"Mode", kGeneral, kGood + "闹钟\t08:00\n", {{2, 1}}},
+        // A first line is a header only when it has neither a mode nor a time.
+        BadCase{"FirstLineWithATime", kGeneral, "闹钟\t\t08:00\n", {{1, 1}}},
         BadCase{"Hour24", kGeneral, kGood + "音乐定时\t24:00\n", {{2, 2}}},
         BadCase{"Minute60", kGeneral, kGood + "音乐定时\t08:00\t08:60:00\n", {{2, 3}}},
         BadCase{"Weekday", kGeneral, kGood + "音乐定时\t\t\t星期八\n", {{2, 4}}},
@@ -165,11 +191,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"PlayMode", kGeneral, kGood + "音乐定时\t\t\t\t\t\t\t\t循环播放\n", {{2, 9}}},
         BadCase{"LoopMode", kSpecial, kGood + "音乐定时\t\t\t\t\t\t\t\t顺序播放\n", {{2, 9}}},
         BadCase{"MusicOfRadio", kGeneral, kGood + "收音定时\t\t\t\t\t\t\t\t\t\ta.mp3\n", {{2, 11}}},
-        BadCase{"MusicNameOf261", kSpecial, kGood + "音乐定时\t\t\t\t\t\t\t\t\t" + std::string(261, 'a') + "\n",
+        BadCase{"MusicNameOf261",
+                kSpecial,
+                kGood + "音乐定时\t\t\t\t\t\t\t\t\t" + std::string(261, 'a') + "\n",
                 {{2, 10}}},
-        BadCase{"MusicNotUtf8", kGeneral, kGood + "音乐定时\t\t\t\t\t\t\t\t\t\t\xC9\xCF\xBF\xCE.mp3\n", {{2, 11}}},
+        BadCase{"MusicControlCharacter",
+                kGeneral,
+                kGood + "音乐定时\t\t\t\t\t\t\t\t\t\ta.mp3|b\x07.mp3\n",
+                {{2, 11}}},
+        BadCase{"MusicCarriageReturnInside",
+                kGeneral,
+                kGood + "音乐定时\t\t\t\t\t\t\t\t\t\ta.mp3\r\t\n",
+                {{2, 11}}},
+        BadCase{"MusicNotUtf8",
+                kGeneral,
+                kGood + "音乐定时\t\t\t\t\t\t\t\t\t\t\xC9\xCF\xBF\xCE.mp3\n",
+                {{2, 11}}},
         BadCase{"ColumnPastTheLast", kSpecial, kGood + "音乐定时\t\t\t\t\t\t\t\t\t\tx\n", {{2, 11}}},
-        BadCase{"EveryBadField", kGeneral,
+        BadCase{"EveryBadField",
+                kGeneral,
                 "收音定时\t25:00\t08:00\t星期一\t99\n" + kGood + "\n音乐定时\t08:00\t8:5\t\t\t\t88.0MHz\n",
                 {{1, 2}, {1, 5}, {4, 3}, {4, 7}}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -182,14 +222,10 @@ TEST(RowText, WritesValuesThePagesCannotEnterSoThatReadingRefusesThem) {
         std::size_t column;
     };
     const Odd odd[] = {
-        {[](TimerRecord& r) { r.mode = 7; }, 1},
-        {[](TimerRecord& r) { r.startHour = 24; }, 2},
-        {[](TimerRecord& r) { r.endSecond = 60; }, 3},
-        {[](TimerRecord& r) { r.weekdays = 0x80; }, 4},
-        {[](TimerRecord& r) { r.zones = 0x10000; }, 5},
-        {[](TimerRecord& r) { r.power = 0x10; }, 6},
-        {[](TimerRecord& r) { r.frequency = 9000; }, 7},
-        {[](TimerRecord& r) { r.playMode = 2; }, 9},
+        {[](TimerRecord& r) { r.mode = 7; }, 1},         {[](TimerRecord& r) { r.startHour = 24; }, 2},
+        {[](TimerRecord& r) { r.endSecond = 60; }, 3},   {[](TimerRecord& r) { r.weekdays = 0x80; }, 4},
+        {[](TimerRecord& r) { r.zones = 0x10000; }, 5},  {[](TimerRecord& r) { r.power = 0x10; }, 6},
+        {[](TimerRecord& r) { r.frequency = 9000; }, 7}, {[](TimerRecord& r) { r.playMode = 2; }, 9},
         {[](TimerRecord& r) { r.loopMode = 2; }, 10},
     };
     for (const Odd& o : odd) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,9 @@ std::string PeriodsWritten(const std::vector<Period>& periods) {
     std::string text;
     for (const Period& p : periods) {
         text += p.name + " " + std::to_string(p.start.hour) + ":" + std::to_string(p.start.minute) + ":" +
-                std::to_string(p.start.second) + "-" + std::to_string(p.end.hour) + ":" + std::to_string(p.end.minute) +
-                ":" + std::to_string(p.end.second) + " @" + std::to_string(p.line) + "\n";
+                std::to_string(p.start.second) + "-" + std::to_string(p.end.hour) + ":" +
+                std::to_string(p.end.minute) + ":" + std::to_string(p.end.second) + " @" +
+                std::to_string(p.line) + "\n";
     }
     return text;
 }
@@ -55,14 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"TabsAndSpaces", "第一节\t 8:00 \t08:45\n 第二节 \t8:55\t9:40\n", {kFirst, kSecond}},
         GoodCase{"TabAndCommaOnOneLine", "第一节,08:00\t08:45\n", {kFirst}},
         GoodCase{"FullWidthComma", "第一节，08:00，08:45\n第二节 ， 08:55 ，09:40\n", {kFirst, kSecond}},
-        GoodCase{"Header", "节次,开始,结束\n第一节,08:00,08:45\n第二节,08:55,09:40\n", {At(kFirst, 2), At(kSecond, 3)}},
-        GoodCase{"BlankLinesAndEmptyColumns", "\n第一节,08:00,08:45,,\n   \n,,\n\t\n第二节,08:55,09:40\n",
+        GoodCase{"Header",
+                 "节次,开始,结束\n第一节,08:00,08:45\n第二节,08:55,09:40\n",
+                 {At(kFirst, 2), At(kSecond, 3)}},
+        GoodCase{"BlankLinesAndEmptyColumns",
+                 "\n第一节,08:00,08:45,,\n   \n,,\n\t\n第二节,08:55,09:40\n",
                  {At(kFirst, 2), At(kSecond, 6)}},
         GoodCase{"Seconds", "早读,07:30:30,07:59:59\n", {{"早读", T(7, 30, 30), T(7, 59, 59), 1}}},
-        GoodCase{"DayEdgesAndNoLength", "a,0:00,0:00\nb,23:59:59,23:59:59\n",
+        GoodCase{"DayEdgesAndNoLength",
+                 "a,0:00,0:00\nb,23:59:59,23:59:59\n",
                  {{"a", T(0, 0), T(0, 0), 1}, {"b", T(23, 59, 59), T(23, 59, 59), 2}}},
-        GoodCase{"OutOfOrderKept", "第二节,08:55,09:40\n第一节,08:00,08:45\n", {At(kSecond, 1), At(kFirst, 2)}},
-        GoodCase{"EmptyName", ",08:00,08:45\n", {{"", T(8, 0), T(8, 45), 1}}}),
+        GoodCase{
+            "OutOfOrderKept", "第二节,08:55,09:40\n第一节,08:00,08:45\n", {At(kSecond, 1), At(kFirst, 2)}},
+        GoodCase{"EmptyName", ",08:00,08:45\n", {{"", T(8, 0), T(8, 45), 1}}},
+        GoodCase{"QuotedAsSpreadsheetsWrite",
+                 "\"第一节, 上午\",\"08:00\", 08:45\n\"a \"\"b\"\"\" ,08:55,09:40\n",
+                 {{"第一节, 上午", T(8, 0), T(8, 45), 1}, {"a \"b\"", T(8, 55), T(9, 40), 2}}},
+        GoodCase{"QuotesTakenAsWritten",
+                 "a\"b,08:00,08:45\n\"c,08:55,09:40\n\"d\"e,10:00,10:45\n",
+                 {{"a\"b", T(8, 0), T(8, 45), 1},
+                  {"\"c", T(8, 55), T(9, 40), 2},
+                  {"\"d\"e", T(10, 0), T(10, 45), 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
@@ -103,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"HeaderOnly", "\xEF\xBB\xBF节次,开始,结束\r\n", {{0, P::NoPeriods}}},
         // Only the first row can be a header: later rows without times are errors.
         BadCase{"SecondHeader", "节次,开始,结束\n节次,开始,结束\n", {{2, P::BadTime}}},
-        BadCase{"EveryBadRow", "a,08:00\nb,08:00,08:45\nc,25:00,26:00\nd,09:00,08:00\n\ne,1,2,3\n",
+        BadCase{"EveryBadRow",
+                "a,08:00\nb,08:00,08:45\nc,25:00,26:00\nd,09:00,08:00\n\ne,1,2,3\n",
                 {{1, P::TooFewFields}, {3, P::BadTime}, {4, P::EndBeforeStart}, {6, P::TooManyFields}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -135,8 +152,10 @@ TEST(TimetableErrorText, NamesTheLineOfARowAndTheLimitsAsTheyAre) {
         EXPECT_EQ(text.find("%1"), std::string::npos) << text;
     }
     EXPECT_EQ(TimetableErrorText({0, P::NoPeriods}), "课表中没有任何一节课。");
-    EXPECT_NE(TimetableErrorText({0, P::TooLarge}).find(std::to_string(kLargestTimetable)), std::string::npos);
-    EXPECT_NE(TimetableErrorText({0, P::TooManyPeriods}).find(std::to_string(kMaxPeriods)), std::string::npos);
+    EXPECT_NE(TimetableErrorText({0, P::TooLarge}).find(std::to_string(kLargestTimetable)),
+              std::string::npos);
+    EXPECT_NE(TimetableErrorText({0, P::TooManyPeriods}).find(std::to_string(kMaxPeriods)),
+              std::string::npos);
 }
 
 // Generation.
@@ -167,8 +186,8 @@ std::vector<std::string> Bells(const std::vector<TimerData>& rows) {
         const TimerRecord& r = row.record;
         char text[32];
         std::snprintf(text, sizeof text, "%02u:%02u:%02u-%02u:%02u:%02u", unsigned{r.startHour},
-                      unsigned{r.startMinute}, unsigned{r.startSecond}, unsigned{r.endHour}, unsigned{r.endMinute},
-                      unsigned{r.endSecond});
+                      unsigned{r.startMinute}, unsigned{r.startSecond}, unsigned{r.endHour},
+                      unsigned{r.endMinute}, unsigned{r.endSecond});
         std::string bell = text;
         for (const std::u16string& name : row.musicNames) bell += " " + std::string(name.begin(), name.end());
         bells.push_back(bell);
@@ -197,10 +216,14 @@ TEST_P(BellsOfRules, RingEachEnabledBellOfEveryPeriodInTimeOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BellsOfRules,
     ::testing::Values(
-        RuleCase{"Preparatory", true, false, false, {"07:58:00-07:58:20 pre.mp3", "08:53:00-08:53:20 pre.mp3"}},
+        RuleCase{
+            "Preparatory", true, false, false, {"07:58:00-07:58:20 pre.mp3", "08:53:00-08:53:20 pre.mp3"}},
         RuleCase{"Start", false, true, false, {"08:00:00-08:00:20 start.mp3", "08:55:00-08:55:20 start.mp3"}},
         RuleCase{"End", false, false, true, {"08:45:00-08:45:20 end.mp3", "09:40:00-09:40:20 end.mp3"}},
-        RuleCase{"AllThree", true, true, true,
+        RuleCase{"AllThree",
+                 true,
+                 true,
+                 true,
                  {"07:58:00-07:58:20 pre.mp3", "08:00:00-08:00:20 start.mp3", "08:45:00-08:45:20 end.mp3",
                   "08:53:00-08:53:20 pre.mp3", "08:55:00-08:55:20 start.mp3", "09:40:00-09:40:20 end.mp3"}},
         RuleCase{"None", false, false, false, {}}),
@@ -287,12 +310,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutsideCase{"PreparatoryBeforeMidnight",
                     {{"a", T(0, 1), T(0, 30), 1}, {"b", T(8, 0), T(8, 45), 2}, {"c", T(0, 0), T(0, 5), 3}},
-                    BellKind::Preparatory, 2, 20, DraftRefusal{D::ShiftBeforeDayStart, {0, 2}}},
-        OutsideCase{"PreparatoryAtMidnight", {{"a", T(0, 2), T(0, 30), 1}}, BellKind::Preparatory, 2, 20, std::nullopt},
-        OutsideCase{"EndPastTheDay", {{"a", T(8, 0), T(8, 45), 1}, {"b", T(23, 0), T(23, 59, 50), 2}}, BellKind::End, 0,
-                    20, DraftRefusal{D::ShiftPastDayEnd, {1}}},
-        OutsideCase{"EndAtTheLastSecond", {{"b", T(23, 0), T(23, 59, 39), 1}}, BellKind::End, 0, 20, std::nullopt},
-        OutsideCase{"StartRingingPastTheDay", {{"b", T(23, 59, 40), T(23, 59, 50), 1}}, BellKind::Start, 0, 20,
+                    BellKind::Preparatory,
+                    2,
+                    20,
+                    DraftRefusal{D::ShiftBeforeDayStart, {0, 2}}},
+        OutsideCase{"PreparatoryAtMidnight",
+                    {{"a", T(0, 2), T(0, 30), 1}},
+                    BellKind::Preparatory,
+                    2,
+                    20,
+                    std::nullopt},
+        OutsideCase{"EndPastTheDay",
+                    {{"a", T(8, 0), T(8, 45), 1}, {"b", T(23, 0), T(23, 59, 50), 2}},
+                    BellKind::End,
+                    0,
+                    20,
+                    DraftRefusal{D::ShiftPastDayEnd, {1}}},
+        OutsideCase{
+            "EndAtTheLastSecond", {{"b", T(23, 0), T(23, 59, 39), 1}}, BellKind::End, 0, 20, std::nullopt},
+        OutsideCase{"StartRingingPastTheDay",
+                    {{"b", T(23, 59, 40), T(23, 59, 50), 1}},
+                    BellKind::Start,
+                    0,
+                    20,
                     DraftRefusal{D::ShiftPastDayEnd, {0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -336,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRuleCase{"PowerBit4", kGeneral, [](BellRule& r) { r.power = 1u << 4; }, D::BadPower},
         BadRuleCase{"EveryPower", kGeneral, [](BellRule& r) { r.power = 0x800F; }, std::nullopt},
         BadRuleCase{"WeekdayBit7", kGeneral, [](BellRule& r) { r.weekdays = 0xFF; }, D::BadWeekdays},
-        BadRuleCase{"WeekdaysIgnoredOnSpecial", kSpecial, [](BellRule& r) { r.weekdays = 0xFF; }, std::nullopt},
+        BadRuleCase{"WeekdaysIgnoredOnSpecial", kSpecial, [](BellRule& r) { r.weekdays = 0xFF; },
+                    std::nullopt},
         BadRuleCase{"NameOf261", kGeneral, [](BellRule& r) { r.music.push_back(std::u16string(261, u'a')); },
                     D::MusicNameTooLong},
         BadRuleCase{"NameOf260", kGeneral, [](BellRule& r) { r.music.push_back(std::u16string(260, u'a')); },
