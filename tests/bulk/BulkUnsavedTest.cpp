@@ -1,6 +1,7 @@
-// Leaving a draft with unsaved changes: the tab, another program, the window's closing; each
+// Leaving a draft with unsaved changes: the tab, another program or folder, the window's closing; each
 // answered 保存, 放弃 or 取消.
 #include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "BulkFixture.h"
@@ -14,7 +15,7 @@ namespace {
 
 using Choice = ui::Dialogs::UnsavedChoice;
 
-enum class Leaving { OtherTab, OtherProgram, Closing };
+enum class Leaving { OtherTab, OtherProgram, OtherFolder, Closing };
 
 struct LeaveCase {
     Leaving leaving;
@@ -22,7 +23,7 @@ struct LeaveCase {
 };
 
 std::string CaseName(const ::testing::TestParamInfo<LeaveCase>& info) {
-    const char* leaving[] = {"OtherTab", "OtherProgram", "Closing"};
+    const char* leaving[] = {"OtherTab", "OtherProgram", "OtherFolder", "Closing"};
     const char* choice[] = {"Save", "Discard", "Cancel"};
     return std::string(leaving[static_cast<int>(info.param.leaving)]) + choice[static_cast<int>(info.param.choice)];
 }
@@ -41,10 +42,16 @@ protected:
             emit programs.activated(1);
             return Page().Program() == core::CardFileId{core::CardFileKind::GeneralSchedule, 1};
         }
+        case Leaving::OtherFolder:
+            dialogs.AnswerFolder(QString::fromStdString(otherCard.path()));
+            QTest::mouseClick(&Control<QPushButton>(pages::bulk_ids::kOpenFolder), Qt::LeftButton);
+            return Page().Folder() == otherCard.path();
         case Leaving::Closing: window->close(); return !window->isVisible();
         }
         return false;
     }
+
+    testsupport::TempFolder otherCard;
 };
 
 TEST_P(BulkUnsavedTest, AsksAndDoesWhatWasAnswered) {
@@ -74,6 +81,7 @@ TEST_P(BulkUnsavedTest, AsksAndDoesWhatWasAnswered) {
     case Choice::Cancel:
         EXPECT_EQ(FileBytes(), original);
         EXPECT_EQ(Page().Program(), kSch01);
+        EXPECT_EQ(Page().Folder(), card.path());
         EXPECT_EQ(Page().Draft()->rows(), expected.rows());
         EXPECT_EQ(window->Tabs().Bar().currentIndex(), 4);
         EXPECT_EQ(Control<QComboBox>(pages::bulk_ids::kProgram).currentIndex(), 0);
@@ -89,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LeaveCase{Leaving::OtherTab, Choice::Save}, LeaveCase{Leaving::OtherTab, Choice::Discard},
                       LeaveCase{Leaving::OtherTab, Choice::Cancel}, LeaveCase{Leaving::OtherProgram, Choice::Save},
                       LeaveCase{Leaving::OtherProgram, Choice::Discard},
-                      LeaveCase{Leaving::OtherProgram, Choice::Cancel}, LeaveCase{Leaving::Closing, Choice::Save},
+                      LeaveCase{Leaving::OtherProgram, Choice::Cancel}, LeaveCase{Leaving::OtherFolder, Choice::Save},
+                      LeaveCase{Leaving::OtherFolder, Choice::Discard}, LeaveCase{Leaving::OtherFolder, Choice::Cancel},
+                      LeaveCase{Leaving::Closing, Choice::Save},
                       LeaveCase{Leaving::Closing, Choice::Discard}, LeaveCase{Leaving::Closing, Choice::Cancel}),
     CaseName);
 
