@@ -49,8 +49,13 @@ QStringList ModeChoices() {
     return {ModeText(core::kMusicTimer), ModeText(core::kRadioTimer), ModeText(core::kPowerTimer)};
 }
 
+QString MediumChoiceText(core::MusicSource medium) {
+    return medium == core::MusicSource::External ? QCoreApplication::translate("Overview", "外置SD卡")
+                                                 : QCoreApplication::translate("Overview", "内存");
+}
+
 QStringList MediumChoices() {
-    return {QCoreApplication::translate("Overview", "内存"), QCoreApplication::translate("Overview", "外置SD卡")};
+    return {MediumChoiceText(core::MusicSource::Internal), MediumChoiceText(core::MusicSource::External)};
 }
 
 QString PlayModeText(std::uint16_t playMode) {

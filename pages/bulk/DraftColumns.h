@@ -56,6 +56,7 @@ std::vector<BitChoice> PowerChoices();
 int ChannelIndex(std::uint16_t frequency);
 
 // The texts of a row's cells, as the table shows them.
+QString MediumChoiceText(core::MusicSource medium);
 QString PlayModeText(std::uint16_t playMode);
 QString LoopModeText(std::uint16_t loopMode);
 QString MusicText(const core::TimerData& row);

@@ -77,8 +77,7 @@ QVariant DraftTableModel::Text(std::size_t row, DraftColumn column) const {
     case DraftColumn::Zones: return ZonesText(r.zones);
     case DraftColumn::Power: return PowerText(r.power);
     case DraftColumn::Channel: return ChannelText(r);
-    case DraftColumn::Medium:
-        return timer.source == core::MusicSource::External ? MediumChoices().at(1) : MediumChoices().at(0);
+    case DraftColumn::Medium: return MediumChoiceText(timer.source);
     case DraftColumn::PlayMode: return PlayModeText(r.playMode);
     case DraftColumn::LoopMode: return LoopModeText(r.loopMode);
     case DraftColumn::Music: return MusicText(timer);
