@@ -12,6 +12,7 @@ QString TabCaption(int tab) {
     case 1: return QCoreApplication::translate("App", "特殊时程设置");
     case 2: return QCoreApplication::translate("App", "特殊日期设置");
     case 3: return QCoreApplication::translate("App", "全卡总览");
+    case 4: return QCoreApplication::translate("App", "批量编辑");
     default: return {};
     }
 }
@@ -32,5 +33,10 @@ ui::DialogTexts ApplicationDialogTexts() {
         QCoreApplication::translate("App", "请选择文件夹："),
         QCoreApplication::translate("App", "选择音乐文件"),
         QCoreApplication::translate("App", "音乐文件 (*.MP3 *.WMA *.WAV *.AAC *.OGG *.APE *.FLA)"),
+        QCoreApplication::translate("App", "保存"),
+        QCoreApplication::translate("App", "放弃"),
+        QCoreApplication::translate("App", "取消"),
+        QCoreApplication::translate("App", "是"),
+        QCoreApplication::translate("App", "否"),
     };
 }

@@ -11,7 +11,7 @@
 QString ToolName();
 // The version of this build, from the project version ("1.0.0").
 QString ToolVersion();
-// The four tabs: "一般时程设置", "特殊时程设置", "特殊日期设置", "全卡总览".
+// The five tabs: "一般时程设置", "特殊时程设置", "特殊日期设置", "全卡总览", "批量编辑".
 QString TabCaption(int tab);
 
 // What the window says when something it did not expect stopped what it was doing: memory ran

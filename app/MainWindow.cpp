@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTabBar>
 
 #include "app/AboutEntry.h"
@@ -9,6 +10,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/DialogFont.h"
 #include "ui/DialogUnits.h"
+#include "pages/bulk/SystemBulkDialogs.h"
 #include "ui/EnterAsTab.h"
 
 namespace {
@@ -19,12 +21,23 @@ constexpr int kClientHeight = 408;
 constexpr ui::DialogBox kTabStripBox{7, 7, 418, 394};
 constexpr int kTabStripId = 1000;
 
-constexpr int kTabCount = 4;
+// The bulk editing tab's table has a dozen columns: the window is wider while it is shown.
+constexpr int kBulkClientWidth = 620;
+
+constexpr int kTabCount = 5;
 constexpr int kOverviewTab = 3;
+constexpr int kBulkTab = 4;
+
+pages::BulkDialogs& OwnOrGiven(std::unique_ptr<pages::BulkDialogs>& own, pages::BulkDialogs* given,
+                               ui::Dialogs& dialogs, core::FileSystem& fileSystem) {
+    if (given) return *given;
+    own = std::make_unique<pages::SystemBulkDialogs>(dialogs, fileSystem);
+    return *own;
+}
 
 }  // namespace
 
-MainWindow::MainWindow(ui::Dialogs& dialogs, core::FileSystem& fileSystem)
+MainWindow::MainWindow(ui::Dialogs& dialogs, core::FileSystem& fileSystem, pages::BulkDialogs* bulkDialogs)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       m_dialogs(dialogs),
@@ -32,7 +45,9 @@ MainWindow::MainWindow(ui::Dialogs& dialogs, core::FileSystem& fileSystem)
       m_generalPage(pages::GeneralScheduleVariant(), dialogs, fileSystem, &m_tab),
       m_specialPage(pages::SpecialScheduleVariant(), dialogs, fileSystem, &m_tab),
       m_datePage(dialogs, fileSystem, &m_tab),
-      m_overviewPage(dialogs, fileSystem, &m_tab) {
+      m_overviewPage(dialogs, fileSystem, &m_tab),
+      m_bulkPage(dialogs, OwnOrGiven(m_ownBulkDialogs, bulkDialogs, dialogs, fileSystem),
+                 core::history::WriteRecorder(fileSystem), &m_tab) {
     SetUpWindow();
 }
 
@@ -42,15 +57,14 @@ QWidget* MainWindow::Page(int tab) {
     case 1: return &m_specialPage;
     case 2: return &m_datePage;
     case kOverviewTab: return &m_overviewPage;
+    case kBulkTab: return &m_bulkPage;
     default: return nullptr;
     }
 }
 
 void MainWindow::SetUpWindow() {
     setFont(ui::DialogFont());
-    const int dpi = ui::DialogDpi(this);
-    setFixedSize(ui::DialogSizeToPixels(kClientWidth, kClientHeight, dpi));
-    m_tab.setGeometry(ui::DialogBoxToPixels(kTabStripBox, dpi));
+    FitWindowTo(0);
     m_tab.setProperty(ui::kControlIdProperty, kTabStripId);
 
     AddAboutEntry(this, &m_tab, [this] { ShowAbout(); });
@@ -63,24 +77,60 @@ void MainWindow::SetUpWindow() {
     m_overviewPage.SetFolderSource([this] { return LastOpenedFolder(); });
     m_overviewPage.SetOpener([this](const std::string& folder, core::CardFileId file,
                                     std::optional<int> timer) { OpenOnPage(folder, file, timer); });
+    // The bulk editor shares the folder with the overview; one chosen on it is the last opened.
+    m_bulkPage.SetFolderSource([this] { return LastOpenedFolder(); });
+    m_bulkPage.SetFolderChosen([this](const std::string& folder) {
+        LastOpenedFolder();
+        m_lastFolder = folder;
+    });
+    connect(&m_bulkPage, &pages::BulkPage::UnsavedChanged, this, &MainWindow::ShowBulkUnsaved);
     m_tab.Bar().setCurrentIndex(0);
-    connect(&m_tab.Bar(), &QTabBar::currentChanged, this, &MainWindow::ShowCurrentPage);
+    connect(&m_tab.Bar(), &QTabBar::currentChanged, this, &MainWindow::TabChanged);
 
-    // Every page gets the same rectangle, whatever its template's size.
-    for (int tab = 0; tab < m_tab.Bar().count(); ++tab) Page(tab)->setGeometry(m_tab.PageRect());
     ShowCurrentPage();
 
     ui::InstallEnterAsTab(this);
 }
 
+void MainWindow::FitWindowTo(int tab) {
+    const int dpi = ui::DialogDpi(this);
+    const int extra = tab == kBulkTab ? kBulkClientWidth - kClientWidth : 0;
+    setFixedSize(ui::DialogSizeToPixels(kClientWidth + extra, kClientHeight, dpi));
+    ui::DialogBox strip = kTabStripBox;
+    strip.w += extra;
+    m_tab.setGeometry(ui::DialogBoxToPixels(strip, dpi));
+    // Every page gets the same rectangle, whatever its template's size.
+    for (int page = 0; page < kTabCount; ++page) Page(page)->setGeometry(m_tab.PageRect());
+}
+
 void MainWindow::ShowCurrentPage() {
     QWidget* current = Page(m_tab.Bar().currentIndex());
     if (current == nullptr) return;
+    FitWindowTo(m_tab.Bar().currentIndex());
     // Show the new page before hiding the old one, so the focus can move over to it.
     current->show();
     for (int tab = 0; tab < m_tab.Bar().count(); ++tab) {
         if (Page(tab) != current) Page(tab)->hide();
     }
+}
+
+void MainWindow::TabChanged(int tab) {
+    if (m_shownTab == kBulkTab && tab != kBulkTab && !m_bulkPage.MayLeave()) {
+        const QSignalBlocker blocker(m_tab.Bar());
+        m_tab.Bar().setCurrentIndex(kBulkTab);
+        return;
+    }
+    m_shownTab = tab;
+    ShowCurrentPage();
+}
+
+void MainWindow::ShowBulkUnsaved(bool unsaved) {
+    m_tab.Bar().setTabText(kBulkTab, unsaved ? TabCaption(kBulkTab) + QStringLiteral(" *") : TabCaption(kBulkTab));
+}
+
+void MainWindow::done(int result) {
+    if (!m_bulkPage.MayLeave()) return;
+    QDialog::done(result);
 }
 
 void MainWindow::ShowAbout() { m_dialogs.ShowAbout(this); }

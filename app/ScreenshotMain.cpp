@@ -1,8 +1,9 @@
 // Saves a picture of the main window for each tab into the folder given as the last argument
 // (with --lang en, in English):
 // general.png, special.png, dates.png and overview.png, the last with a sample card written
-// into a temporary folder, and history.png: the overview's history after a program copy, kept in
-// a temporary history folder. Run on a real display (scripts/screenshot starts it
+// into a temporary folder, bulk-edit-zh.png (bulk-edit-en.png in English): the bulk editing tab
+// with a school day's bells, and history.png: the overview's history after a program copy, kept
+// in a temporary history folder. Run on a real display (scripts/screenshot starts it
 // under Xvfb), so the pictures show the fonts as a person sees them.
 #include <QApplication>
 #include <QListWidget>
@@ -20,16 +21,22 @@
 #include "app/Translation.h"
 #include "core/card/CardFiles.h"
 #include "core/dates/SpecialDateFile.h"
+#include "core/editing/DraftFile.h"
 #include "core/editing/ScheduleEditor.h"
+#include "core/editing/Timetable.h"
 #include "core/fs/FileSystem.h"
 #include "core/schedule/ScheduleFile.h"
+#include "pages/bulk/BulkPage.h"
 #include "pages/overview/OverviewIds.h"
 #include "pages/overview/OverviewPage.h"
 #include "ui/SystemDialogs.h"
 
 namespace {
 
-const char* const kPictureNames[] = {"general.png", "special.png", "dates.png", "overview.png"};
+const char* const kPictureNames[] = {"general.png", "special.png", "dates.png", "overview.png", "bulk-edit-zh.png"};
+constexpr int kOverviewTab = 3;
+constexpr int kBulkTab = 4;
+
 
 core::TimerData SampleTimer(std::uint16_t mode, int from, int to, std::uint32_t weekdays) {
     core::TimerData timer;
@@ -68,6 +75,33 @@ bool WriteSampleCard(const std::string& folder) {
                .ok() &&
            core::WriteDateFile(fs, core::CardFilePath(folder, CardFileKind::SpecialDates, 0), first).ok() &&
            core::WriteDateFile(fs, core::CardFilePath(folder, CardFileKind::SpecialDates, 1), second).ok();
+}
+
+// A school day: seven periods, each with a preparatory, a start and an end bell, and the radio at
+// noon, saved as the first general program the way the bulk editor saves.
+bool WriteSchoolDay(const std::string& folder) {
+    const core::Timetable day = core::ParseTimetable(
+        "第一节, 08:00, 08:45\n第二节, 08:55, 09:40\n第三节, 10:05, 10:50\n第四节, 11:00, 11:45\n"
+        "第五节, 14:00, 14:45\n第六节, 14:55, 15:40\n第七节, 15:50, 16:35\n");
+    core::BellRules rules;
+    for (core::BellRule* rule : {&rules.preparatory, &rules.start, &rules.end}) {
+        rule->enabled = true;
+        rule->power = core::kPower1;
+    }
+    rules.preparatory.minutesBefore = 2;
+    rules.preparatory.music = {u"预备铃.mp3"};
+    rules.start.music = {u"上课铃.mp3"};
+    rules.end.seconds = 30;
+    rules.end.music = {u"下课铃.mp3", u"轻音乐.mp3"};
+    core::Generated bells = core::GenerateBells(day.periods, rules, core::CardFileKind::GeneralSchedule);
+    if (bells.refusal) return false;
+    core::TimerData radio = SampleTimer(core::kRadioTimer, 12, 12, core::kMondayToFriday);
+    radio.record.endMinute = 30;
+    bells.rows.push_back(radio);
+    core::ProgramDraft draft(core::CardFileKind::GeneralSchedule, 0);
+    if (draft.ReplaceAll(std::move(bells.rows)) || draft.SortByStart()) return false;
+    core::history::WriteRecorder recorder(core::SystemFileSystem());
+    return core::SaveDraft(draft, recorder, folder).saved;
 }
 
 // Copies the second general program over the first, as the general page's 复制 does, so that
@@ -136,15 +170,28 @@ int main(int argc, char** argv) {
         std::cerr << "cannot write the sample card into " << cardFolder.path().toStdString() << '\n';
         return 1;
     }
-    auto& overview = *static_cast<pages::OverviewPage*>(dlg.Page(3));
+    QTemporaryDir schoolFolder;
+    if (!WriteSchoolDay(schoolFolder.path().toStdString())) {
+        std::cerr << "cannot write the school day into " << schoolFolder.path().toStdString() << '\n';
+        return 1;
+    }
+    auto& overview = *static_cast<pages::OverviewPage*>(dlg.Page(kOverviewTab));
     for (int tab = 0; tab < dlg.Tabs().Bar().count(); ++tab) {
         dlg.Tabs().Bar().setCurrentIndex(tab);
-        if (tab == 3) {
+        if (tab == kOverviewTab) {
             overview.OpenFolder(cardFolder.path().toStdString());
             overview.WaitForWork();
         }
+        if (tab == kBulkTab) {
+            pages::BulkPage& bulk = dlg.BulkPage();
+            bulk.OpenFolder(schoolFolder.path().toStdString());
+            bulk.ChooseRows({3, 4, 5});
+            bulk.Run(pages::BulkCommand::Check);
+        }
         QApplication::processEvents();
-        const QString path = folder.filePath(QString::fromUtf8(kPictureNames[tab]));
+        QString name = QString::fromUtf8(kPictureNames[tab]);
+        if (*language == Language::English) name.replace(QStringLiteral("-zh."), QStringLiteral("-en."));
+        const QString path = folder.filePath(name);
         if (!dlg.grab().save(path)) {
             std::cerr << "cannot write " << path.toStdString() << '\n';
             return 1;
@@ -152,7 +199,7 @@ int main(int argc, char** argv) {
         std::cout << path.toStdString() << '\n';
     }
 
-    dlg.Tabs().Bar().setCurrentIndex(3);
+    dlg.Tabs().Bar().setCurrentIndex(kOverviewTab);
     auto* views = ControlOf<QTabWidget>(overview, pages::overview_ids::kViews);
     if (!CopySecondProgramOverFirst(cardFolder.path().toStdString()) || !views) {
         std::cerr << "cannot make a history to show\n";

@@ -65,6 +65,377 @@ Edits the general schedule, the special schedule and the special dates that the 
         <source>音乐文件 (*.MP3 *.WMA *.WAV *.AAC *.OGG *.APE *.FLA)</source>
         <translation>Music files (*.MP3 *.WMA *.WAV *.AAC *.OGG *.APE *.FLA)</translation>
     </message>
+    <message>
+        <source>批量编辑</source>
+        <translation>Bulk Edit</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Bulk</name>
+    <message>
+        <source>新增</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>复制行</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>排序</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>平移...</source>
+        <translation>Shift...</translation>
+    </message>
+    <message>
+        <source>批量设置...</source>
+        <translation>Set...</translation>
+    </message>
+    <message>
+        <source>由作息表生成...</source>
+        <translation>From timetable...</translation>
+    </message>
+    <message>
+        <source>复制到程序...</source>
+        <translation>Copy to...</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>检查</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>特殊 · %1</source>
+        <translation>Special · %1</translation>
+    </message>
+    <message>
+        <source>普通 · %1</source>
+        <translation>General · %1</translation>
+    </message>
+    <message>
+        <source>%1 有未保存的修改。要保存吗？</source>
+        <translation>%1 has changes that are not saved. Save them?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>星期</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>分区</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>频道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>媒体</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>播放方式</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>循环方式</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>音乐文件</source>
+        <translation>Music files</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>添加...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>批量设置</source>
+        <translation>Set Fields</translation>
+    </message>
+    <message>
+        <source>预备铃</source>
+        <translation>Preparatory bell</translation>
+    </message>
+    <message>
+        <source>上课铃</source>
+        <translation>Start bell</translation>
+    </message>
+    <message>
+        <source>下课铃</source>
+        <translation>End bell</translation>
+    </message>
+    <message>
+        <source>卡文件夹：</source>
+        <translation>Card:</translation>
+    </message>
+    <message>
+        <source>打开...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>程序：</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source>%1 已损坏，不能在表格中编辑。请在全卡总览中查看检查结果。</source>
+        <translation>%1 is damaged and cannot be edited in the table. See the findings on the Card Overview.</translation>
+    </message>
+    <message>
+        <source>请打开卡文件夹</source>
+        <translation>Open a card folder</translation>
+    </message>
+    <message>
+        <source>%1：%2 个定时，有未保存的修改</source>
+        <translation>%1: %2 timers, with changes not saved</translation>
+    </message>
+    <message>
+        <source>%1：%2 个定时</source>
+        <translation>%1: %2 timers</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>平移</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>由作息表生成</source>
+        <translation>From Timetable</translation>
+    </message>
+    <message>
+        <source>复制到程序</source>
+        <translation>Copy to Program</translation>
+    </message>
+    <message>
+        <source>粘贴的内容有误，没有加入任何定时：</source>
+        <translation>The pasted text has mistakes; no timer was added:</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>检查发现错误（见下方列表）。仍要保存吗？</source>
+        <translation>The check found errors (listed below). Save anyway?</translation>
+    </message>
+    <message>
+        <source>顺序播放</source>
+        <translation>In order</translation>
+    </message>
+    <message>
+        <source>随机播放</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>全部一起</source>
+        <translation>All once</translation>
+    </message>
+    <message>
+        <source>全部循环</source>
+        <translation>Loop all</translation>
+    </message>
+    <message>
+        <source>分区%1</source>
+        <translation>Zone %1</translation>
+    </message>
+    <message>
+        <source>电源1</source>
+        <translation>Power 1</translation>
+    </message>
+    <message>
+        <source>电源2</source>
+        <translation>Power 2</translation>
+    </message>
+    <message>
+        <source>电源3</source>
+        <translation>Power 3</translation>
+    </message>
+    <message>
+        <source>外扩电源</source>
+        <translation>Extension power</translation>
+    </message>
+    <message>
+        <source>保持电源</source>
+        <translation>Hold power</translation>
+    </message>
+    <message>
+        <source> 分钟</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>开始和结束时间移动（负数为提前）：</source>
+        <translation>Move start and end by (negative: earlier):</translation>
+    </message>
+    <message>
+        <source>按播放顺序：</source>
+        <translation>In play order:</translation>
+    </message>
+    <message>
+        <source>把选中的行复制到：</source>
+        <translation>Copy the chosen rows to:</translation>
+    </message>
+    <message>
+        <source>作息表（每行：名称, 开始, 结束，如“第一节, 08:00, 08:45”）：</source>
+        <translation>Timetable (one period a line: name, start, end, as in “Period 1, 08:00, 08:45”):</translation>
+    </message>
+    <message>
+        <source>载入文件...</source>
+        <translation>Load file...</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>追加</source>
+        <translation>Append</translation>
+    </message>
+    <message>
+        <source>生成</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>响这种铃</source>
+        <translation>Ring this bell</translation>
+    </message>
+    <message>
+        <source>提前分钟：</source>
+        <translation>Minutes before:</translation>
+    </message>
+    <message>
+        <source>响铃秒数：</source>
+        <translation>Seconds:</translation>
+    </message>
+    <message>
+        <source>音乐文件：</source>
+        <translation>Music files:</translation>
+    </message>
+    <message>
+        <source>分区：</source>
+        <translation>Zones:</translation>
+    </message>
+    <message>
+        <source>星期：</source>
+        <translation>Days:</translation>
+    </message>
+    <message>
+        <source>电源：</source>
+        <translation>Power:</translation>
+    </message>
+    <message>
+        <source>媒体：</source>
+        <translation>Medium:</translation>
+    </message>
+    <message>
+        <source>载入作息表</source>
+        <translation>Load Timetable</translation>
+    </message>
+    <message>
+        <source>作息表 (*.csv *.txt)</source>
+        <translation>Timetables (*.csv *.txt)</translation>
+    </message>
 </context>
 <context>
     <name>CardWords</name>

@@ -20,6 +20,12 @@ struct DialogTexts {
     QString folderTitle;  // title of the folder browser
     QString filesTitle;   // title of the file chooser
     QString filesFilter;  // its one name filter, e.g. "Music (*.MP3 *.WAV)"
+    // The buttons of the question boxes.
+    QString saveButton;
+    QString discardButton;
+    QString cancelButton;
+    QString yesButton;
+    QString noButton;
 };
 
 // The sentence for a failed file operation in the language of the window, naming the file.

@@ -14,6 +14,9 @@ namespace ui {
 // can script the answers.
 class Dialogs {
 public:
+    // The answers to the question about unsaved changes.
+    enum class UnsavedChoice { Save, Discard, Cancel };
+
     virtual ~Dialogs() = default;
 
     // Message box captioned "信息提示框", OK only, no icon.
@@ -31,6 +34,14 @@ public:
     // The chosen path; nothing when cancelled.
     virtual std::optional<QString> AskSaveFile(QWidget* owner, const QString& title,
                                                const QString& filter) = 0;
+    // Open-file question titled `title`, one existing file of those `filter` names. The chosen
+    // path; nothing when cancelled.
+    virtual std::optional<QString> AskOpenFile(QWidget* owner, const QString& title,
+                                               const QString& filter) = 0;
+    // Question box with `text` and "保存", "放弃", "取消"; closing it is a cancel.
+    virtual UnsavedChoice AskUnsaved(QWidget* owner, const QString& text) = 0;
+    // Question box with `text`, a warning icon, "是" and "否" (the default); true for "是".
+    virtual bool Confirm(QWidget* owner, const QString& text) = 0;
 };
 
 }  // namespace ui

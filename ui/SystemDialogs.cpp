@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -45,6 +46,40 @@ std::optional<QString> SystemDialogs::AskSaveFile(QWidget* owner, const QString&
     const QString path = QFileDialog::getSaveFileName(owner, title, QString(), filter);
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path);
+}
+
+std::optional<QString> SystemDialogs::AskOpenFile(QWidget* owner, const QString& title,
+                                                  const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(owner, title, QString(), filter);
+    if (path.isEmpty()) return std::nullopt;
+    return QDir::toNativeSeparators(path);
+}
+
+Dialogs::UnsavedChoice SystemDialogs::AskUnsaved(QWidget* owner, const QString& text) {
+    const auto box = MakeMessageBox(owner, m_texts.messageCaption, text);
+    box->setIcon(QMessageBox::Question);
+    box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box->button(QMessageBox::Save)->setText(m_texts.saveButton);
+    box->button(QMessageBox::Discard)->setText(m_texts.discardButton);
+    box->button(QMessageBox::Cancel)->setText(m_texts.cancelButton);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    switch (box->exec()) {
+    case QMessageBox::Save: return UnsavedChoice::Save;
+    case QMessageBox::Discard: return UnsavedChoice::Discard;
+    default: return UnsavedChoice::Cancel;
+    }
+}
+
+bool SystemDialogs::Confirm(QWidget* owner, const QString& text) {
+    const auto box = MakeMessageBox(owner, m_texts.messageCaption, text);
+    box->setIcon(QMessageBox::Warning);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(m_texts.yesButton);
+    box->button(QMessageBox::No)->setText(m_texts.noButton);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
 }
 
 }  // namespace ui

@@ -16,6 +16,9 @@ public:
     QStringList ChooseMusicFiles(QWidget* owner) override;
     void ShowAbout(QWidget* owner) override;
     std::optional<QString> AskSaveFile(QWidget* owner, const QString& title, const QString& filter) override;
+    std::optional<QString> AskOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
+    UnsavedChoice AskUnsaved(QWidget* owner, const QString& text) override;
+    bool Confirm(QWidget* owner, const QString& text) override;
 
 private:
     DialogTexts m_texts;

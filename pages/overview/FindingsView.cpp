@@ -19,6 +19,8 @@ namespace {
 // Role of a finding's list entry: its position in the card's findings, -1 for none.
 constexpr int kFindingRole = Qt::UserRole + 1;
 
+}  // namespace
+
 QIcon SeverityIcon(const QStyle& style, core::Severity severity) {
     switch (severity) {
     case core::Severity::Error: return style.standardIcon(QStyle::SP_MessageBoxCritical);
@@ -27,8 +29,6 @@ QIcon SeverityIcon(const QStyle& style, core::Severity severity) {
     }
     return {};
 }
-
-}  // namespace
 
 FindingsView::FindingsView(QWidget* parent) : OverviewView(parent) {
     auto* layout = new QVBoxLayout(this);

@@ -24,6 +24,7 @@ void ScriptedDialogs::ClearShown() {
     m_messages.clear();
     m_fileErrors.clear();
     m_saveFileTitles.clear();
+    m_questions.clear();
     m_folderRequests = m_musicRequests = m_aboutBoxes = 0;
 }
 
@@ -75,5 +76,37 @@ QStringList ScriptedDialogs::ChooseMusicFiles(QWidget*) {
 }
 
 void ScriptedDialogs::ShowAbout(QWidget*) { ++m_aboutBoxes; }
+
+void ScriptedDialogs::AnswerOpenFile(std::optional<QString> path) { m_openFileAnswers.push_back(std::move(path)); }
+
+std::optional<QString> ScriptedDialogs::AskOpenFile(QWidget*, const QString&, const QString&) {
+    return TakePathAnswer(m_openFileAnswers, "open-file question");
+}
+
+void ScriptedDialogs::AnswerUnsaved(UnsavedChoice choice) { m_unsavedAnswers.push_back(choice); }
+
+ui::Dialogs::UnsavedChoice ScriptedDialogs::AskUnsaved(QWidget*, const QString& text) {
+    m_questions << text;
+    if (m_unsavedAnswers.empty()) {
+        ADD_FAILURE() << "question about unsaved changes asked with no answer queued: " << text.toStdString();
+        return UnsavedChoice::Cancel;
+    }
+    const UnsavedChoice choice = m_unsavedAnswers.front();
+    m_unsavedAnswers.pop_front();
+    return choice;
+}
+
+void ScriptedDialogs::AnswerConfirm(bool yes) { m_confirmAnswers.push_back(yes); }
+
+bool ScriptedDialogs::Confirm(QWidget*, const QString& text) {
+    m_questions << text;
+    if (m_confirmAnswers.empty()) {
+        ADD_FAILURE() << "yes/no question asked with no answer queued: " << text.toStdString();
+        return false;
+    }
+    const bool yes = m_confirmAnswers.front();
+    m_confirmAnswers.pop_front();
+    return yes;
+}
 
 }  // namespace testing_support

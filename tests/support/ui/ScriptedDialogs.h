@@ -24,6 +24,16 @@ public:
     // The next save-file question returns `path`; nothing is a cancel.
     void AnswerSaveFile(std::optional<QString> path);
 
+    // The next open-file question returns `path`; nothing is a cancel.
+    void AnswerOpenFile(std::optional<QString> path);
+    // The next question about unsaved changes is answered `choice`.
+    void AnswerUnsaved(UnsavedChoice choice);
+    // The next yes/no question is answered `yes`.
+    void AnswerConfirm(bool yes);
+
+    // The texts of the questions about unsaved changes and of the yes/no questions, in order.
+    const QStringList& Questions() const { return m_questions; }
+
     // Texts of the message boxes, in the order shown.
     const QStringList& Messages() const { return m_messages; }
     // The file errors shown, in order.
@@ -37,7 +47,8 @@ public:
     const QStringList& SaveFileTitles() const { return m_saveFileTitles; }
     // True when every queued answer has been asked for.
     bool AllAnswersUsed() const {
-        return m_folderAnswers.empty() && m_musicAnswers.empty() && m_saveFileAnswers.empty();
+        return m_folderAnswers.empty() && m_musicAnswers.empty() && m_saveFileAnswers.empty() &&
+               m_openFileAnswers.empty() && m_unsavedAnswers.empty() && m_confirmAnswers.empty();
     }
     // Forgets what was shown (queued answers stay).
     void ClearShown();
@@ -48,6 +59,9 @@ public:
     QStringList ChooseMusicFiles(QWidget* owner) override;
     void ShowAbout(QWidget* owner) override;
     std::optional<QString> AskSaveFile(QWidget* owner, const QString& title, const QString& filter) override;
+    std::optional<QString> AskOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
+    UnsavedChoice AskUnsaved(QWidget* owner, const QString& text) override;
+    bool Confirm(QWidget* owner, const QString& text) override;
 
 private:
     QStringList m_messages;
@@ -56,6 +70,10 @@ private:
     std::deque<QStringList> m_musicAnswers;
     std::deque<std::optional<QString>> m_saveFileAnswers;
     QStringList m_saveFileTitles;
+    std::deque<std::optional<QString>> m_openFileAnswers;
+    std::deque<UnsavedChoice> m_unsavedAnswers;
+    std::deque<bool> m_confirmAnswers;
+    QStringList m_questions;
     int m_folderRequests = 0;
     int m_musicRequests = 0;
     int m_aboutBoxes = 0;
