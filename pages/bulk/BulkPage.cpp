@@ -36,14 +36,14 @@ using namespace bulk_ids;
 namespace {
 
 
-struct CommandSpec {
+struct CommandButton {
     const char* caption;
     QKeySequence key;
 };
 
 // Captions and shortcuts of the commands, in BulkCommand order.
-const CommandSpec& SpecOf(BulkCommand command) {
-    static const CommandSpec specs[] = {
+const CommandButton& ButtonOf(BulkCommand command) {
+    static const CommandButton buttons[] = {
         {QT_TRANSLATE_NOOP("Bulk", "新增"), QKeySequence(Qt::Key_Insert)},
         {QT_TRANSLATE_NOOP("Bulk", "复制行"), QKeySequence()},
         {QT_TRANSLATE_NOOP("Bulk", "删除"), QKeySequence(QKeySequence::Delete)},
@@ -57,7 +57,7 @@ const CommandSpec& SpecOf(BulkCommand command) {
         {QT_TRANSLATE_NOOP("Bulk", "检查"), QKeySequence()},
         {QT_TRANSLATE_NOOP("Bulk", "保存"), QKeySequence(QKeySequence::Save)},
     };
-    return specs[static_cast<std::size_t>(command)];
+    return buttons[static_cast<std::size_t>(command)];
 }
 
 // The message of a save that failed without a file error of its own.
@@ -129,12 +129,12 @@ void BulkPage::BuildControls() {
             layout->addLayout(row);
         }
         const auto command = static_cast<BulkCommand>(c);
-        const CommandSpec& spec = SpecOf(command);
-        auto* button = Tagged(new QPushButton(TranslatedBulk(spec.caption), this), kFirstCommand + c);
+        const CommandButton& look = ButtonOf(command);
+        auto* button = Tagged(new QPushButton(TranslatedBulk(look.caption), this), kFirstCommand + c);
         button->setAutoDefault(false);
-        if (!spec.key.isEmpty()) {
-            button->setToolTip(spec.key.toString(QKeySequence::NativeText));
-            auto* shortcut = new QShortcut(spec.key, this);
+        if (!look.key.isEmpty()) {
+            button->setToolTip(look.key.toString(QKeySequence::NativeText));
+            auto* shortcut = new QShortcut(look.key, this);
             shortcut->setContext(Qt::WidgetWithChildrenShortcut);
             connect(shortcut, &QShortcut::activated, this, [this, command] { Run(command); });
         }
