@@ -6,6 +6,7 @@
 #include "Child.h"
 #include "support/TempFolder.h"
 #include "support/WindowsCommandLine.h"
+#include "support/WindowsStart.h"
 
 namespace proctest {
 
@@ -67,9 +68,8 @@ Child::Child(const std::vector<std::string>& args) {
     for (const std::string& arg : args)
         commandLine += L" " + testsupport::WindowsCommandLineArgument(testsupport::NativePath(arg).wstring());
     PROCESS_INFORMATION info{};
-    const BOOL created = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &info);
-    const DWORD why = GetLastError();
+    DWORD why = 0;
+    const bool created = testsupport::StartProcess(program, commandLine, startup, info, why);
     CloseHandle(inputRead);
     CloseHandle(outputWrite);
     if (error) CloseHandle(error);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/support/WindowsCommandLine.h"
+#include "tests/support/WindowsStart.h"
 #include "tests/tools/ToolRun.h"
 
 namespace toolrun {
@@ -82,16 +83,16 @@ Outcome RunTool(const std::vector<std::string>& arguments) {
     startup.hStdOutput = out.write;
     startup.hStdError = err.write;
     PROCESS_INFORMATION process{};
-    const bool started = out.read != nullptr && err.read != nullptr && input != INVALID_HANDLE_VALUE &&
-                         CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process);
-    const DWORD startError = started ? 0 : GetLastError();
+    const bool ready = out.read != nullptr && err.read != nullptr && input != INVALID_HANDLE_VALUE;
+    DWORD startError = 0;
+    const bool started = ready && testsupport::StartProcess(program, commandLine, startup, process, startError);
     if (input != INVALID_HANDLE_VALUE) CloseHandle(input);
     // Only the child may hold the writing ends now, so each read ends when the child does.
     out.CloseWriting();
     err.CloseWriting();
     if (!started) {
         ADD_FAILURE() << "cannot start " << TAVREL_CARD_PROGRAM << ": error " << startError;
+        run.err = "the test could not start the tool: error " + std::to_string(startError);
         return run;
     }
 
@@ -103,7 +104,11 @@ Outcome RunTool(const std::vector<std::string>& arguments) {
     run.err = PlainLineEnds(errText, "stderr");
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
-    if (GetExitCodeProcess(process.hProcess, &code)) run.exitCode = static_cast<int>(code);
+    if (GetExitCodeProcess(process.hProcess, &code)) {
+        run.exitCode = static_cast<int>(code);
+    } else {
+        ADD_FAILURE() << "no exit code from " << TAVREL_CARD_PROGRAM << ": error " << GetLastError();
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return run;
