@@ -2,10 +2,12 @@
 // (with --lang en, in English):
 // general.png, special.png, dates.png and overview.png, the last with a sample card written
 // into a temporary folder, bulk-edit-zh.png (bulk-edit-en.png in English): the bulk editing tab
-// with a school day's bells, and history.png: the overview's history after a program copy, kept
+// with a school day's bells, holidays-zh.png (holidays-en.png): the holiday import with its
+// preview, and history.png: the overview's history after a program copy, kept
 // in a temporary history folder. Run on a real display (scripts/screenshot starts it
 // under Xvfb), so the pictures show the fonts as a person sees them.
 #include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QDir>
@@ -27,6 +29,7 @@
 #include "core/fs/FileSystem.h"
 #include "core/schedule/ScheduleFile.h"
 #include "pages/bulk/BulkPage.h"
+#include "pages/overview/HolidayImportDialog.h"
 #include "pages/overview/OverviewIds.h"
 #include "pages/overview/OverviewPage.h"
 #include "ui/SystemDialogs.h"
@@ -131,6 +134,29 @@ void WaitUntilExposed(QWidget& window) {
     QApplication::processEvents();
 }
 
+// The holiday import with its preview: the newest built-in year into the first date list, the
+// make-up workdays into the second, whose special program has no timers.
+bool SaveHolidayImport(pages::OverviewPage& overview, const QString& path) {
+    overview.ImportHolidays();
+    pages::HolidayImportDialog* dialog = overview.HolidayDialog();
+    auto* workList = dialog ? ControlOf<QComboBox>(*dialog, pages::overview_ids::kHolidayWorkList) : nullptr;
+    if (!workList) {
+        std::cerr << "cannot open the holiday import\n";
+        return false;
+    }
+    workList->setCurrentIndex(2);
+    WaitUntilExposed(*dialog);
+    const bool saved = dialog->grab().save(path);
+    dialog->reject();
+    QApplication::processEvents();
+    if (!saved) {
+        std::cerr << "cannot write " << path.toStdString() << '\n';
+        return false;
+    }
+    std::cout << path.toStdString() << '\n';
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +226,12 @@ int main(int argc, char** argv) {
     }
 
     dlg.Tabs().Bar().setCurrentIndex(kOverviewTab);
+    overview.OpenFolder(cardFolder.path().toStdString());
+    overview.WaitForWork();
+    if (!SaveHolidayImport(overview, folder.filePath(*language == Language::English ? "holidays-en.png"
+                                                                                     : "holidays-zh.png"))) {
+        return 1;
+    }
     auto* views = ControlOf<QTabWidget>(overview, pages::overview_ids::kViews);
     if (!CopySecondProgramOverFirst(cardFolder.path().toStdString()) || !views) {
         std::cerr << "cannot make a history to show\n";

@@ -1284,6 +1284,161 @@ Edits the general schedule, the special schedule and the special dates that the 
     </message>
 </context>
 <context>
+    <name>HolidayImport</name>
+    <message>
+        <source>导入节假日</source>
+        <translation>Import Holidays</translation>
+    </message>
+    <message>
+        <source>日历文件...</source>
+        <translation>Calendar file...</translation>
+    </message>
+    <message>
+        <source>日历：</source>
+        <translation>Calendar:</translation>
+    </message>
+    <message>
+        <source>年份：</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>不导入</source>
+        <translation>Do not import</translation>
+    </message>
+    <message>
+        <source>放假日期放入：</source>
+        <translation>Days off into:</translation>
+    </message>
+    <message>
+        <source>调休上班日期放入：</source>
+        <translation>Make-up workdays into:</translation>
+    </message>
+    <message>
+        <source>替换日期表（去掉不在日历上的日期）</source>
+        <translation>Replace the lists (dates not in the calendar go)</translation>
+    </message>
+    <message>
+        <source>添加到日期表</source>
+        <translation>Add to the lists</translation>
+    </message>
+    <message>
+        <source>导入方式：</source>
+        <translation>Import:</translation>
+    </message>
+    <message>
+        <source>调休上班 →</source>
+        <translation>Make-up workday →</translation>
+    </message>
+    <message>
+        <source>← 放假</source>
+        <translation>← Day off</translation>
+    </message>
+    <message>
+        <source>导入后的日期表：</source>
+        <translation>The date lists after the import:</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>只检查</source>
+        <translation>Check only</translation>
+    </message>
+    <message>
+        <source>不写入，在检查结果中列出卡上与日历不符的日期</source>
+        <translation>Write nothing; list in the findings where the card differs from the calendar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>选择节假日日历</source>
+        <translation>Choose a Holiday Calendar</translation>
+    </message>
+    <message>
+        <source>日历文件 (*.ics *.json);;所有文件 (*)</source>
+        <translation>Calendar files (*.ics *.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>%1 不能导入：%2</source>
+        <translation>%1 cannot be imported: %2</translation>
+    </message>
+    <message>
+        <source>%1 中没有全天的节假日。</source>
+        <translation>%1 holds no all-day holidays.</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>放假（%1 天）</source>
+        <translation>Days off (%1)</translation>
+    </message>
+    <message>
+        <source>调休上班（%1 天）</source>
+        <translation>Make-up workdays (%1)</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1，%2：</source>
+        <translation>%1, %2:</translation>
+    </message>
+    <message>
+        <source>放假</source>
+        <translation>days off</translation>
+    </message>
+    <message>
+        <source>调休上班</source>
+        <translation>make-up workdays</translation>
+    </message>
+    <message>
+        <source>  新增 %1 天：%2</source>
+        <translation>  %1 added: %2</translation>
+    </message>
+    <message>
+        <source>  删除 %1 天：%2</source>
+        <translation>  %1 removed: %2</translation>
+    </message>
+    <message>
+        <source>  保留 %1 天：%2</source>
+        <translation>  %1 kept: %2</translation>
+    </message>
+    <message>
+        <source>  不变</source>
+        <translation>  unchanged</translation>
+    </message>
+    <message>
+        <source>导入后有 %1 个冲突（见预览）。仍然导入吗？</source>
+        <translation>The import leaves %1 conflicts (see the preview). Import anyway?</translation>
+    </message>
+    <message>
+        <source>已写入的日期表又改回了原来的内容，节假日没有导入。</source>
+        <translation>The lists written were put back as they were: the holidays were not imported.</translation>
+    </message>
+    <message>
+        <source>节假日没有全部导入。</source>
+        <translation>Not all of the holidays were imported.</translation>
+    </message>
+    <message>
+        <source>这些文件已被其他程序修改，保持原样：%1</source>
+        <translation> These files were changed by another program and are left as they are: %1</translation>
+    </message>
+    <message>
+        <source>节假日已导入：%1。</source>
+        <translation>Holidays imported: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Holidays</name>
     <message>
         <source>文件太大：节假日文件最多读取 %1 字节。</source>
@@ -1388,6 +1543,10 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>%1 在预览之后被其他程序修改了，什么都没有写入，请重新预览。</source>
         <translation>%1 was changed by another program after the preview: nothing was written. Preview again.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1953,10 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>历史</source>
         <translation>History</translation>
+    </message>
+    <message>
+        <source>导入节假日...</source>
+        <translation>Import Holidays...</translation>
     </message>
 </context>
 <context>

@@ -43,14 +43,16 @@ std::string Filled(std::string_view text, std::initializer_list<std::string> val
 
 }  // namespace
 
-std::string CalendarErrorText(const CalendarError& error) {
+std::string ChineseHolidayWord(std::string_view key) { return std::string(HolidayWord(key)); }
+
+std::string CalendarErrorText(const CalendarError& error, const HolidayWordLookup& word) {
     std::string place;
     if (!error.pointer.empty()) place = error.pointer;
-    else if (error.column > 0) place = Filled(HolidayWord("place.line-column"), {std::to_string(error.line), std::to_string(error.column)});
-    else if (error.line > 0) place = Filled(HolidayWord("place.line"), {std::to_string(error.line)});
+    else if (error.column > 0) place = Filled(word("place.line-column"), {std::to_string(error.line), std::to_string(error.column)});
+    else if (error.line > 0) place = Filled(word("place.line"), {std::to_string(error.line)});
     const std::string sentence =
-        Filled(HolidayWord(std::string("problem.") + ProblemKey(error.problem)), {std::to_string(kMaxCalendarBytes)});
-    return place.empty() ? sentence : place + "：" + sentence;
+        Filled(word(std::string("problem.") + ProblemKey(error.problem)), {std::to_string(kMaxCalendarBytes)});
+    return place.empty() ? sentence : Filled(word("place.sentence"), {place, sentence});
 }
 
 YearDays DaysOfYear(const HolidayFile& file, int year) {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core::holidays {
@@ -81,10 +83,14 @@ struct CalendarRead {
 // (HolidayWord("problem." + key)).
 const char* ProblemKey(CalendarProblem problem);
 
-// The error as the command line says it, in Chinese: "第 3 行：日期无效，或者日历上没有这一天。",
-// "/days/2/date：...", "第 1 行第 9 列：不是有效的JSON。". The window puts the same words together from
-// HolidayWord, translated.
-std::string CalendarErrorText(const CalendarError& error);
+// How the words of a calendar error are said: by default as the command line says them, in
+// Chinese (core::HolidayWord); the window passes its translation of the same keys.
+using HolidayWordLookup = std::function<std::string(std::string_view key)>;
+std::string ChineseHolidayWord(std::string_view key);
+
+// The error in one sentence: "第 3 行：日期无效，或者日历上没有这一天。",
+// "/days/2/date：...", "第 1 行第 9 列：不是有效的JSON。".
+std::string CalendarErrorText(const CalendarError& error, const HolidayWordLookup& word = ChineseHolidayWord);
 
 // The days of one year, in calendar order, each day and kind once; `leftOut` counts the days
 // of the file in other years.

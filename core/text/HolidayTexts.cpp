@@ -24,6 +24,8 @@ constexpr KeyedText kWords[] = {
     {"problem.wrong-type", TAVREL_TRANSLATE_NOOP("Holidays", "数据集中值的类型不对。")},
     {"place.line", TAVREL_TRANSLATE_NOOP("Holidays", "第 %1 行")},
     {"place.line-column", TAVREL_TRANSLATE_NOOP("Holidays", "第 %1 行第 %2 列")},
+    // A place and what is wrong there: "第 3 行：日期无效……".
+    {"place.sentence", TAVREL_TRANSLATE_NOOP("Holidays", "%1：%2")},
     {"skipped", TAVREL_TRANSLATE_NOOP("Holidays", "忽略 %1 个非全天事件")},
     {"left-out", TAVREL_TRANSLATE_NOOP("Holidays", "其他年份的 %1 天未导入")},
     {"built-in", TAVREL_TRANSLATE_NOOP("Holidays", "%1 年（内置）")},

@@ -7,7 +7,9 @@
 #include "core/card/CardReader.h"
 #include "core/check/CardCheck.h"
 #include "core/check/FolderNames.h"
+#include "core/holidays/CalendarCheck.h"
 #include "core/text/ProgramNames.h"
+#include "pages/overview/HolidayImportDialog.h"
 
 namespace pages {
 
@@ -20,6 +22,12 @@ CardOverview LoadCardOverview(core::FileSystem& fs, const std::string& folder) {
     overview.findings =
         core::CheckCard(overview.card, names.ok() ? core::FolderNames(*names) : core::FolderNames());
     return overview;
+}
+
+void AddCalendarFindings(CardOverview& overview, const CalendarChoice& calendar) {
+    const std::vector<core::Finding> differences =
+        core::holidays::CheckAgainstCalendar(overview.card, calendar.days, calendar.offList, calendar.workList);
+    overview.findings.insert(overview.findings.end(), differences.begin(), differences.end());
 }
 
 std::vector<TimerRef> AllTimers(const core::Card& card) {

@@ -24,6 +24,11 @@ struct CardOverview {
 // Reads and checks the card in `folder`. Runs on a worker thread: touches no widget.
 CardOverview LoadCardOverview(core::FileSystem& fs, const std::string& folder);
 
+struct CalendarChoice;
+// Adds, after the check's findings, where the card's date lists differ from the year's holidays
+// of `calendar`. Touches no widget.
+void AddCalendarFindings(CardOverview& overview, const CalendarChoice& calendar);
+
 // One timer of a card: which file, its position from 0, and the timer itself.
 struct TimerRef {
     core::CardFileId file;

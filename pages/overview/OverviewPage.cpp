@@ -48,16 +48,19 @@ void OverviewPage::BuildControls() {
           {8, 10, 42, 10});
     m_folderEdit = Tagged(new QLineEdit(this), kFolder);
     m_folderEdit->setReadOnly(true);
-    place(m_folderEdit, {50, 8, 196, 14});
+    place(m_folderEdit, {50, 8, 128, 14});
     m_openButton =
         Tagged(new QPushButton(QCoreApplication::translate("Overview", "打开..."), this), kOpenFolder);
-    place(m_openButton, {250, 7, 46, 16});
+    place(m_openButton, {182, 7, 40, 16});
     m_refreshButton =
         Tagged(new QPushButton(QCoreApplication::translate("Overview", "刷新"), this), kRefresh);
-    place(m_refreshButton, {300, 7, 46, 16});
+    place(m_refreshButton, {226, 7, 40, 16});
     m_exportButton =
         Tagged(new QPushButton(QCoreApplication::translate("Overview", "导出报告..."), this), kExport);
-    place(m_exportButton, {350, 7, 58, 16});
+    place(m_exportButton, {270, 7, 66, 16});
+    m_holidaysButton =
+        Tagged(new QPushButton(QCoreApplication::translate("Overview", "导入节假日..."), this), kImportHolidays);
+    place(m_holidaysButton, {340, 7, 68, 16});
 
     m_tabs = Tagged(new QTabWidget(this), kViews);
     place(m_tabs, {8, 28, 400, 330});
@@ -78,6 +81,22 @@ void OverviewPage::BuildControls() {
     connect(m_openButton, &QPushButton::clicked, this, &OverviewPage::ChooseFolder);
     connect(m_refreshButton, &QPushButton::clicked, this, &OverviewPage::Refresh);
     connect(m_exportButton, &QPushButton::clicked, this, [this] { m_report.Export(m_overview); });
+    connect(m_holidaysButton, &QPushButton::clicked, this, &OverviewPage::ImportHolidays);
+}
+
+void OverviewPage::ImportHolidays() {
+    if (m_holidayDialog != nullptr || m_folder.empty()) return;
+    m_holidayDialog = new HolidayImportDialog(m_dialogs, m_fs, m_folder, core::history::WriteRecorder(m_fs), this);
+    m_holidayDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_holidayDialog, &QDialog::finished, this, [this](int result) {
+        if (result == QDialog::Accepted) {
+            // From now on the findings say where the card's lists differ from this calendar.
+            m_calendar = m_holidayDialog->Choice();
+            Refresh();
+        }
+        m_holidayDialog = nullptr;
+    });
+    m_holidayDialog->open();
 }
 
 void OverviewPage::AddView(OverviewView* view, const QString& title) {
@@ -117,7 +136,11 @@ void OverviewPage::OpenFolder(const std::string& folder) {
     ShowBusy(QCoreApplication::translate("Overview", "正在读取卡……"));
     m_loadPending = true;
     core::FileSystem* fs = &m_fs;
-    m_loading.setFuture(QtConcurrent::run([fs, folder] { return LoadCardOverview(*fs, folder); }));
+    m_loading.setFuture(QtConcurrent::run([fs, folder, calendar = m_calendar] {
+        CardOverview overview = LoadCardOverview(*fs, folder);
+        if (calendar) AddCalendarFindings(overview, *calendar);
+        return overview;
+    }));
 }
 
 void OverviewPage::Refresh() { OpenFolder(m_folder); }
@@ -154,6 +177,7 @@ void OverviewPage::ShowBusy(const QString& what) {
     m_progress->setRange(0, 0);
     m_progress->show();
     m_exportButton->setEnabled(false);
+    m_holidaysButton->setEnabled(false);
 }
 
 void OverviewPage::ShowIdle() {
@@ -161,6 +185,7 @@ void OverviewPage::ShowIdle() {
     m_progress->setRange(0, 1);
     m_progress->hide();
     m_exportButton->setEnabled(m_overview != nullptr);
+    m_holidaysButton->setEnabled(m_overview != nullptr && m_overview->listFailure == std::nullopt);
     if (!m_overview) {
         m_status->setText(QCoreApplication::translate("Overview", "请打开卡文件夹"));
         return;

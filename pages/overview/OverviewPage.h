@@ -10,6 +10,7 @@
 
 #include "core/fs/FileSystem.h"
 #include "pages/overview/CardOverview.h"
+#include "pages/overview/HolidayImportDialog.h"
 #include "pages/overview/ReportExport.h"
 #include "ui/Dialogs.h"
 
@@ -60,6 +61,13 @@ public:
     // The card shown now; nullptr before the first reading.
     const CardOverview* Overview() const { return m_overview.get(); }
 
+    // Opens "导入节假日" on the card shown, without waiting for it to close.
+    void ImportHolidays();
+    // The dialog opened by ImportHolidays while it is open; nullptr otherwise.
+    HolidayImportDialog* HolidayDialog() const { return m_holidayDialog; }
+    // The calendar the findings are checked against, chosen in that dialog; none at first.
+    const std::optional<CalendarChoice>& Calendar() const { return m_calendar; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -91,6 +99,9 @@ private:
     QPushButton* m_openButton = nullptr;
     QPushButton* m_refreshButton = nullptr;
     QPushButton* m_exportButton = nullptr;
+    QPushButton* m_holidaysButton = nullptr;
+    HolidayImportDialog* m_holidayDialog = nullptr;
+    std::optional<CalendarChoice> m_calendar;
     QLabel* m_status = nullptr;
     QProgressBar* m_progress = nullptr;
     QTabWidget* m_tabs = nullptr;
