@@ -28,11 +28,8 @@ const char* ProblemKey(CalendarProblem problem) {
     return "wrong-type";
 }
 
-namespace {
-
-// `text` with each "%<n>" replaced by values[n - 1].
-std::string Filled(std::string_view text, std::initializer_list<std::string> values) {
-    std::string out(text);
+std::string HolidaySentence(std::string_view key, std::initializer_list<std::string> values) {
+    std::string out(HolidayWord(key));
     int n = 1;
     for (const std::string& value : values) {
         const std::string mark = "%" + std::to_string(n++);
@@ -41,15 +38,13 @@ std::string Filled(std::string_view text, std::initializer_list<std::string> val
     return out;
 }
 
-}  // namespace
-
 std::string CalendarErrorText(const CalendarError& error) {
     std::string place;
     if (!error.pointer.empty()) place = error.pointer;
-    else if (error.column > 0) place = Filled(HolidayWord("place.line-column"), {std::to_string(error.line), std::to_string(error.column)});
-    else if (error.line > 0) place = Filled(HolidayWord("place.line"), {std::to_string(error.line)});
+    else if (error.column > 0) place = HolidaySentence("place.line-column", {std::to_string(error.line), std::to_string(error.column)});
+    else if (error.line > 0) place = HolidaySentence("place.line", {std::to_string(error.line)});
     const std::string sentence =
-        Filled(HolidayWord(std::string("problem.") + ProblemKey(error.problem)), {std::to_string(kMaxCalendarBytes)});
+        HolidaySentence(std::string("problem.") + ProblemKey(error.problem), {std::to_string(kMaxCalendarBytes)});
     return place.empty() ? sentence : place + "：" + sentence;
 }
 

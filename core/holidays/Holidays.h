@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace core::holidays {
@@ -80,6 +82,10 @@ struct CalendarRead {
 // "too-large", "bad-utf8", "not-a-calendar"...: the problem's key, as its text is found by
 // (HolidayWord("problem." + key)).
 const char* ProblemKey(CalendarProblem problem);
+
+// HolidayWord(key) with each "%<n>" in it replaced by values[n - 1]: a sentence as the command
+// line says it, in Chinese. The window fills the translated text itself.
+std::string HolidaySentence(std::string_view key, std::initializer_list<std::string> values);
 
 // The error as the command line says it, in Chinese: "第 3 行：日期无效，或者日历上没有这一天。",
 // "/days/2/date：...", "第 1 行第 9 列：不是有效的JSON。". The window puts the same words together from
