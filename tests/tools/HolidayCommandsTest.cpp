@@ -205,6 +205,17 @@ TEST(HolidayImport, DryRunSaysTheChangeAndWritesNothing) {
     EXPECT_EQ(RunOnCard(tool, {"history", "F"}).out, std::string(core::HistoryWord("list.empty")) + "\n");
 }
 
+TEST(HolidayImport, AWriteWithoutAHistoryCopyGoesOnAndSaysSo) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    InProcessTool tool(fs, core::cardjson::kLargestDocument, 0);
+    const Outcome run = RunOnCard(tool, Importing({"--work", "2"}));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, std::string("tavrel-card holidays: ") + core::NoHistoryCopyText() + "\n");
+    EXPECT_TRUE(run.out.ends_with("SDATE01.DAT：已写入。\nSDATE02.DAT：已写入。\n")) << run.out;
+    EXPECT_EQ(ListText(fs, 1), "01-01 01-02 01-03");
+}
+
 // --- what is refused, writing nothing ----------------------------------------------------------------
 
 struct RefusedCase {
