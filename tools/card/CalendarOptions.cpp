@@ -25,7 +25,8 @@ std::string YearsText(const std::vector<int>& years) {
 
 // The calendar file read, or none after saying why.
 std::optional<HolidayFile> CalendarOf(const std::string& command, const CalendarOptions& options) {
-    if (options.calendar == kBuiltInCalendar) {
+    const std::string file = options.calendar.value_or("");
+    if (file == kBuiltInCalendar) {
         auto built = BuiltInHolidays(options.year);
         if (!built) {
             Complain(command, HolidaySentence("year.not-built-in",
@@ -33,14 +34,14 @@ std::optional<HolidayFile> CalendarOf(const std::string& command, const Calendar
         }
         return built;
     }
-    NoteWorkingOn(options.calendar);
-    auto read = ReadHolidayFile(*Context().fs, options.calendar);
+    NoteWorkingOn(file);
+    auto read = ReadHolidayFile(*Context().fs, file);
     if (!read.ok()) {
-        ComplainOf(command, read.error(), options.calendar);
+        ComplainOf(command, read.error(), file);
         return std::nullopt;
     }
     if (read->error) {
-        Complain(command, options.calendar + ": " + CalendarErrorText(*read->error));
+        Complain(command, file + ": " + CalendarErrorText(*read->error));
         return std::nullopt;
     }
     return std::move(read->holidays);

@@ -17,7 +17,7 @@ namespace cardtool {
 inline constexpr const char* kBuiltInCalendar = "builtin";
 
 struct CalendarOptions {
-    std::string calendar;  // a file, or kBuiltInCalendar
+    std::optional<std::string> calendar;  // a file, or kBuiltInCalendar; none when not given
     int year = 0;
     int offList = 0;              // as given: 1 to 6
     std::optional<int> workList;  // as given

@@ -78,7 +78,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
     check->callback([options, &exitCode] {
         RunGuarded("check", exitCode, [&] {
             const CalendarOptions& calendar = options->calendar;
-            const bool withCalendar = !calendar.calendar.empty();
+            const bool withCalendar = calendar.calendar.has_value();
             const auto lists = withCalendar ? ListsAsked("check", calendar) : std::nullopt;
             if (withCalendar && !lists) {
                 exitCode = kExitFailed;
