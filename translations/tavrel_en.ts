@@ -1541,6 +1541,26 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>%1 is damaged or cannot be read: nothing can be imported into it.</translation>
     </message>
     <message>
+        <source>放假</source>
+        <translation>Day off</translation>
+    </message>
+    <message>
+        <source>调休上班</source>
+        <translation>Make-up workday</translation>
+    </message>
+    <message>
+        <source>%1（%2，%3）：新增 %4 天，删除 %5 天，保留 %6 天</source>
+        <translation>%1 (%2, %3): %4 days added, %5 removed, %6 kept</translation>
+    </message>
+    <message>
+        <source>日历中没有 %1 年的日子。日历中的年份：%2</source>
+        <translation>The calendar has no days of %1. Years in the calendar: %2</translation>
+    </message>
+    <message>
+        <source>没有内置 %1 年的节假日。内置的年份：%2</source>
+        <translation>No holidays of %1 are built in. Years built in: %2</translation>
+    </message>
+    <message>
         <source>%1 在预览之后被其他程序修改了，什么都没有写入，请重新预览。</source>
         <translation>%1 was changed by another program after the preview: nothing was written. Preview again.</translation>
     </message>

@@ -46,6 +46,15 @@ Finding& FindingList::Add(CardFileId file, Kind kind, std::string_view cause) {
     return f;
 }
 
+void FindingList::Take(Finding finding) {
+    const auto& files = AllCardFiles();
+    const auto named = std::find_if(files.begin(), files.end(), [&](CardFileId id) {
+        return CardFileName(id.kind, id.program) == finding.file;
+    });
+    // Every finding names one of the card's files.
+    if (named != files.end()) m_byFile[CardFileIndex(*named)].push_back(std::move(finding));
+}
+
 std::vector<Finding> FindingList::Sorted() && {
     std::size_t total = 0;
     for (const std::vector<Finding>& file : m_byFile) total += file.size();
@@ -76,8 +85,9 @@ void CheckFileStates(const Card& card, FindingList& out) {
 
 }  // namespace check
 
-std::vector<Finding> CheckCard(const Card& card, const FolderNames& names) {
+std::vector<Finding> CheckCard(const Card& card, const FolderNames& names, std::vector<Finding> more) {
     check::FindingList out;
+    for (Finding& finding : more) out.Take(std::move(finding));
     check::CheckFileStates(card, out);
     for (const CardFile& file : card.files) {
         if (file.state != CardFileState::Read || !HoldsTimers(file.id.kind)) continue;
@@ -88,10 +98,12 @@ std::vector<Finding> CheckCard(const Card& card, const FolderNames& names) {
     return std::move(out).Sorted();
 }
 
-Result<std::vector<Finding>> CheckCardFolder(FileSystem& fs, const std::string& folder) {
+Result<std::vector<Finding>> CheckCardFolder(FileSystem& fs, const std::string& folder,
+                                             const MoreChecks& more) {
     const auto names = fs.ListFolder(folder);
     if (!names.ok()) return names.failure();
-    return CheckCard(ReadCard(fs, folder), FolderNames(*names));
+    const Card card = ReadCard(fs, folder);
+    return CheckCard(card, FolderNames(*names), more ? more(card) : std::vector<Finding>{});
 }
 
 }  // namespace core

@@ -39,6 +39,8 @@ public:
     // A new finding of `kind` on `file`, its sentence chosen by `cause` (see FindingSentence).
     // The caller says where in the file through the reference, before the next Add.
     Finding& Add(CardFileId file, Kind kind, std::string_view cause = {});
+    // A finding made elsewhere, on the file its name names.
+    void Take(Finding finding);
     // All findings in the order CheckCard promises.
     std::vector<Finding> Sorted() &&;
 

@@ -28,11 +28,11 @@ const char* ProblemKey(CalendarProblem problem) {
     return "wrong-type";
 }
 
-namespace {
+std::string ChineseHolidayWord(std::string_view key) { return std::string(HolidayWord(key)); }
 
-// `text` with each "%<n>" replaced by values[n - 1].
-std::string Filled(std::string_view text, std::initializer_list<std::string> values) {
-    std::string out(text);
+std::string HolidaySentence(std::string_view key, std::initializer_list<std::string> values,
+                            const HolidayWordLookup& word) {
+    std::string out = word(key);
     int n = 1;
     for (const std::string& value : values) {
         const std::string mark = "%" + std::to_string(n++);
@@ -41,18 +41,14 @@ std::string Filled(std::string_view text, std::initializer_list<std::string> val
     return out;
 }
 
-}  // namespace
-
-std::string ChineseHolidayWord(std::string_view key) { return std::string(HolidayWord(key)); }
-
 std::string CalendarErrorText(const CalendarError& error, const HolidayWordLookup& word) {
     std::string place;
     if (!error.pointer.empty()) place = error.pointer;
-    else if (error.column > 0) place = Filled(word("place.line-column"), {std::to_string(error.line), std::to_string(error.column)});
-    else if (error.line > 0) place = Filled(word("place.line"), {std::to_string(error.line)});
+    else if (error.column > 0) place = HolidaySentence("place.line-column", {std::to_string(error.line), std::to_string(error.column)}, word);
+    else if (error.line > 0) place = HolidaySentence("place.line", {std::to_string(error.line)}, word);
     const std::string sentence =
-        Filled(word(std::string("problem.") + ProblemKey(error.problem)), {std::to_string(kMaxCalendarBytes)});
-    return place.empty() ? sentence : Filled(word("place.sentence"), {place, sentence});
+        HolidaySentence(std::string("problem.") + ProblemKey(error.problem), {std::to_string(kMaxCalendarBytes)}, word);
+    return place.empty() ? sentence : HolidaySentence("place.sentence", {place, sentence}, word);
 }
 
 YearDays DaysOfYear(const HolidayFile& file, int year) {

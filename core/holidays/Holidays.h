@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,10 +84,14 @@ struct CalendarRead {
 // (HolidayWord("problem." + key)).
 const char* ProblemKey(CalendarProblem problem);
 
-// How the words of a calendar error are said: by default as the command line says them, in
+// How the words of the holiday import are said: by default as the command line says them, in
 // Chinese (core::HolidayWord); the window passes its translation of the same keys.
 using HolidayWordLookup = std::function<std::string(std::string_view key)>;
 std::string ChineseHolidayWord(std::string_view key);
+
+// The word of `key` with each "%<n>" in it replaced by values[n - 1].
+std::string HolidaySentence(std::string_view key, std::initializer_list<std::string> values,
+                            const HolidayWordLookup& word = ChineseHolidayWord);
 
 // The error in one sentence: "第 3 行：日期无效，或者日历上没有这一天。",
 // "/days/2/date：...", "第 1 行第 9 列：不是有效的JSON。".

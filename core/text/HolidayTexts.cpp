@@ -37,6 +37,12 @@ constexpr KeyedText kWords[] = {
     {"refusal.no-such-list", TAVREL_TRANSLATE_NOOP("Holidays", "没有这个日期表：请选第一组程序到第六组程序。")},
     {"refusal.same-list", TAVREL_TRANSLATE_NOOP("Holidays", "放假和调休上班不能导入同一个日期表。")},
     {"refusal.list-unreadable", TAVREL_TRANSLATE_NOOP("Holidays", "%1 已损坏或无法读取，不能导入。")},
+    // The command line's preview and its refusals of a year.
+    {"kind.off", TAVREL_TRANSLATE_NOOP("Holidays", "放假")},
+    {"kind.work", TAVREL_TRANSLATE_NOOP("Holidays", "调休上班")},
+    {"list.heading", TAVREL_TRANSLATE_NOOP("Holidays", "%1（%2，%3）：新增 %4 天，删除 %5 天，保留 %6 天")},
+    {"year.none", TAVREL_TRANSLATE_NOOP("Holidays", "日历中没有 %1 年的日子。日历中的年份：%2")},
+    {"year.not-built-in", TAVREL_TRANSLATE_NOOP("Holidays", "没有内置 %1 年的节假日。内置的年份：%2")},
     {"changed-meanwhile", TAVREL_TRANSLATE_NOOP("Holidays", "%1 在预览之后被其他程序修改了，什么都没有写入，请重新预览。")},
 };
 

@@ -171,6 +171,18 @@ const ExitCase kExitCases[] = {
     {"GenerateNoRules", {"generate", "FOLDER", "SCH01", "--timetable", "FILE"}, 2, true},
     {"GenerateMissingTimetable",
      {"generate", "FOLDER", "SCH01", "--timetable", "/nonexistent/t.csv", "--rules", "FILE"}, 2, true},
+    {"HolidaysNoCalendar", {"holidays", "FOLDER", "--year", "2026", "--off", "1"}, 2, true},
+    {"HolidaysSameList",
+     {"holidays", "FOLDER", "--calendar", "builtin", "--year", "2026", "--off", "1", "--work", "1"}, 2, true},
+    {"HolidaysNotACalendar", {"holidays", "FOLDER", "--calendar", "FILE", "--year", "2026", "--off", "1"}, 2, true},
+    {"HolidaysMissingFolder",
+     {"holidays", "/nonexistent/tavrel-card-test", "--calendar", "builtin", "--year", "2026", "--off", "1"}, 2, true},
+    {"CheckYearWithoutCalendar", {"check", "FOLDER", "--year", "2026", "--off", "1"}, 2, true},
+    {"CheckCalendarWithoutYear", {"check", "FOLDER", "--calendar", "builtin", "--off", "1"}, 2, true},
+    {"CheckYearNotBuiltIn", {"check", "FOLDER", "--calendar", "builtin", "--year", "1999", "--off", "1"}, 2, true},
+    {"CheckAgainstACalendar", {"check", "FOLDER", "--calendar", "builtin", "--year", "2026", "--off", "1"}, 1, false},
+    {"HolidaysDryRun",
+     {"holidays", "FOLDER", "--calendar", "builtin", "--year", "2026", "--off", "1", "--dry-run"}, 0, false},
     {"ShowClean", {"show", "FOLDER"}, 0, false},
     {"ExportClean", {"export", "FOLDER"}, 0, false},
     {"DiffSame", {"diff", "FOLDER", "FOLDER"}, 0, false},
@@ -182,6 +194,7 @@ const ExitCase kExitCases[] = {
     {"DiffHelp", {"diff", "--help"}, 0, false},
     {"ShiftHelp", {"shift", "--help"}, 0, false},
     {"GenerateHelp", {"generate", "--help"}, 0, false},
+    {"HolidaysHelp", {"holidays", "--help"}, 0, false},
     {"Version", {"--version"}, 0, false},
 };
 
@@ -227,7 +240,7 @@ TEST(CardToolInfo, VersionIsTheProjects) { EXPECT_EQ(RunTool({"--version"}).out,
 
 TEST(CardToolInfo, HelpNamesEveryCommand) {
     const std::string help = RunTool({"--help"}).out;
-    for (const char* command : {"check", "show", "export", "import", "diff", "history", "restore", "shift", "generate"}) {
+    for (const char* command : {"check", "show", "export", "import", "diff", "history", "restore", "shift", "generate", "holidays"}) {
         EXPECT_NE(help.find(command), std::string::npos) << command;
     }
     EXPECT_NE(RunTool({"check", "--help"}).out.find("--json"), std::string::npos);
@@ -238,6 +251,12 @@ TEST(CardToolInfo, HelpNamesEveryCommand) {
     }
     for (const char* option : {"--timetable", "--rules", "--append", "--dry-run"}) {
         EXPECT_NE(RunTool({"generate", "--help"}).out.find(option), std::string::npos) << option;
+    }
+    for (const char* option : {"--calendar", "builtin", "--year", "--off", "--work", "--add", "--dry-run"}) {
+        EXPECT_NE(RunTool({"holidays", "--help"}).out.find(option), std::string::npos) << option;
+    }
+    for (const char* option : {"--calendar", "--year", "--off", "--work"}) {
+        EXPECT_NE(RunTool({"check", "--help"}).out.find(option), std::string::npos) << option;
     }
 }
 

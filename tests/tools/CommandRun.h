@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,23 @@ private:
     std::uint64_t m_largestDocument;
     testsupport::MemoryFileSystem m_history;
 };
+
+// Every file of `fs` and its bytes, to see that nothing changed.
+std::map<std::string, testsupport::Bytes> Files(const testsupport::MemoryFileSystem& fs);
+
+// Runs `arguments`, "F" standing for the folder of the test's card (cardfixtures::kFolder).
+Outcome RunOnCard(InProcessTool& tool, std::vector<std::string> arguments);
+
+// Runs `arguments` on the card in `fs` and expects them refused: `exitCode`, `err` a part of what
+// is said on stderr, nothing on stdout, and every file of `fs` as it was.
+void ExpectRefusal(testsupport::MemoryFileSystem& fs, const std::vector<std::string>& arguments, int exitCode,
+                   const std::string& err);
+
+// Runs `arguments` on the card in `memory` with no disk space left, and expects a file error
+// that says the disk is full and ends with `lastWords`, no line saying a file was written, and
+// every file of `memory` as it was.
+void ExpectFullDisk(testsupport::MemoryFileSystem& memory, const std::vector<std::string>& arguments,
+                    const std::string& lastWords);
 
 // One run on `fs` with a history that ends with it.
 Outcome RunCommand(core::FileSystem& fs, std::vector<std::string> arguments,

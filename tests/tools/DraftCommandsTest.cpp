@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
 
 #include "core/card/CardReader.h"
 #include "core/editing/DraftTexts.h"
@@ -11,7 +10,6 @@
 #include "tests/card/NamedCases.h"
 #include "tests/cardjson/CardFixtures.h"
 #include "tests/core/Samples.h"
-#include "tests/support/FaultyFileSystem.h"
 #include "tests/tools/CommandRun.h"
 #include "tools/card/Commands.h"
 #include "tools/card/ProgramArgument.h"
@@ -77,20 +75,6 @@ void LayInputs(MemoryFileSystem& fs, const std::string& timetable = kTimetable,
                const std::string& rules = kRules) {
     fs.SetFile("timetable.csv", testsupport::Bytes(timetable.begin(), timetable.end()));
     fs.SetFile("rules.json", testsupport::Bytes(rules.begin(), rules.end()));
-}
-
-std::map<std::string, testsupport::Bytes> Files(const MemoryFileSystem& fs) {
-    std::map<std::string, testsupport::Bytes> files;
-    for (const std::string& path : fs.Paths()) files[path] = *fs.FileBytes(path);
-    return files;
-}
-
-// Runs `arguments`, "F" standing for the card's folder.
-Outcome RunOnCard(InProcessTool& tool, std::vector<std::string> arguments) {
-    for (std::string& argument : arguments) {
-        if (argument == "F") argument = kFolder;
-    }
-    return tool.Run(std::move(arguments));
 }
 
 // --- which timers a shift moves ---------------------------------------------------------------
@@ -215,13 +199,7 @@ TEST_P(Refused, SaysWhyAndWritesNothing) {
     MemoryFileSystem fs;
     LayCard(fs);
     LayInputs(fs, GetParam().timetable, GetParam().rules);
-    const auto before = Files(fs);
-    InProcessTool tool(fs);
-    const Outcome run = RunOnCard(tool, GetParam().arguments);
-    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
-    EXPECT_NE(run.err.find(GetParam().err), std::string::npos) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(Files(fs), before);
+    ExpectRefusal(fs, GetParam().arguments, GetParam().exitCode, GetParam().err);
 }
 
 std::vector<std::string> Generating(const std::string& program) {
@@ -403,16 +381,7 @@ TEST(ProgramArgument, TakesStemsAndFileNamesOfProgramsInAnyCase) {
 TEST(DraftCommands, AFailedWriteSaysSoAndLeavesTheFileAsItWas) {
     MemoryFileSystem memory;
     LayCard(memory);
-    const auto before = Files(memory);
-    testsupport::FaultyFileSystem fs(memory);
-    fs.LimitSpace(0);
-    InProcessTool tool(fs);
-    const Outcome run = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "5"});
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_NE(run.err.find("磁盘已满"), std::string::npos) << run.err;
-    EXPECT_TRUE(run.err.ends_with("tavrel-card shift: 什么都没有写。\n")) << run.err;
-    EXPECT_EQ(run.out.find("已写入"), std::string::npos) << run.out;
-    EXPECT_EQ(Files(memory), before);
+    ExpectFullDisk(memory, {"shift", "F", "SCH01", "--minutes", "5"}, "tavrel-card shift: 什么都没有写。\n");
 }
 
 }  // namespace

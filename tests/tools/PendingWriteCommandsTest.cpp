@@ -65,6 +65,8 @@ const CommandCase kCommands[] = {
     {"Import", {"import", "D", "F", "--dry-run"}},
     {"Shift", {"shift", "F", "SCH02", "--minutes", "5", "--dry-run"}},
     {"Generate", {"generate", "F", "SCH02", "--timetable", "D", "--rules", "D", "--dry-run"}},
+    {"Holidays", {"holidays", "F", "--calendar", "builtin", "--year", "2026", "--off", "3", "--dry-run"}},
+    {"CheckAgainstACalendar", {"check", "F", "--calendar", "builtin", "--year", "2026", "--off", "3"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, PendingWriteCommand, testing::ValuesIn(kCommands),

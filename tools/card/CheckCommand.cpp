@@ -1,6 +1,7 @@
-// check FOLDER: reads every file of the card and prints what is wrong, one finding a line or as
-// JSON. A file that cannot be read is a finding like any other; only a folder that cannot be
-// listed stops the command.
+// check FOLDER [--calendar FILE --year YYYY --off N [--work M]]: reads every file of the card and
+// prints what is wrong, one finding a line or as JSON; with a calendar, the date lists against
+// that year's holidays too. A file that cannot be read is a finding like any other; only a folder
+// that cannot be listed, or a calendar that cannot be used, stops the command.
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "core/check/CardCheck.h"
+#include "core/holidays/CalendarCheck.h"
 #include "core/text/FileErrorText.h"
+#include "tools/card/CalendarOptions.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
 #include "tools/card/PendingWrite.h"
@@ -65,16 +68,36 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
     struct Options {
         std::string folder;
         bool json = false;
+        CalendarOptions calendar;
     };
     auto options = std::make_shared<Options>();
     CLI::App* check = app.add_subcommand("check", "Find the mistakes on the card in FOLDER.");
     check->add_option("FOLDER", options->folder, "The card's folder.")->required();
     check->add_flag("--json", options->json, "Print the findings as a JSON array.");
+    AddCalendarOptions(*check, options->calendar, false);
     check->callback([options, &exitCode] {
         RunGuarded("check", exitCode, [&] {
+            const CalendarOptions& calendar = options->calendar;
+            const bool withCalendar = calendar.calendar.has_value();
+            const auto lists = withCalendar ? ListsAsked("check", calendar) : std::nullopt;
+            if (withCalendar && !lists) {
+                exitCode = kExitFailed;
+                return;
+            }
             SettleCard("check", options->folder);
+            const auto year = withCalendar ? YearAsked("check", calendar) : std::nullopt;
+            if (withCalendar && !year) {
+                exitCode = kExitFailed;
+                return;
+            }
+            core::MoreChecks againstCalendar;
+            if (year) {
+                againstCalendar = [&](const core::Card& card) {
+                    return core::holidays::CheckAgainstCalendar(card, year->days.days, lists->offList, lists->workList);
+                };
+            }
             NoteWorkingOn(options->folder);
-            const auto findings = core::CheckCardFolder(*Context().fs, options->folder);
+            const auto findings = core::CheckCardFolder(*Context().fs, options->folder, againstCalendar);
             if (!findings.ok()) {
                 const core::FileError error =
                     findings.error().value_or(core::FileError(core::FileErrorCause::Generic, options->folder));

@@ -12,7 +12,8 @@ inline constexpr int kExitFindings = 1;  // done, and the card has something to 
 inline constexpr int kExitFailed = 2;    // wrong arguments, or the folder could not be used
 inline constexpr int kExitFileError = 3; // a file of the card could not be read or written
 
-// check FOLDER [--json]: the mistakes on the card in FOLDER.
+// check FOLDER [--json] [--calendar FILE --year YYYY --off N [--work M]]: the mistakes on the card
+// in FOLDER, and with a calendar its date lists against that year's holidays.
 void AddCheckCommand(CLI::App& app, int& exitCode);
 // show FOLDER [--program NAME]: the card as a person reads it.
 void AddShowCommand(CLI::App& app, int& exitCode);
@@ -31,5 +32,8 @@ void AddShiftCommand(CLI::App& app, int& exitCode);
 // generate FOLDER PROGRAM --timetable FILE --rules FILE [--append] [--dry-run]: a timetable's bells
 // as the timers of a program.
 void AddGenerateCommand(CLI::App& app, int& exitCode);
+// holidays FOLDER --calendar FILE --year YYYY --off N [--work M] [--add] [--dry-run]: a year's
+// holidays from a calendar into the date lists.
+void AddHolidaysCommand(CLI::App& app, int& exitCode);
 
 }  // namespace cardtool

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     cardtool::AddRestoreCommand(app, exitCode);
     cardtool::AddShiftCommand(app, exitCode);
     cardtool::AddGenerateCommand(app, exitCode);
+    cardtool::AddHolidaysCommand(app, exitCode);
 
     try {
         std::vector<std::string> arguments = cardtool::Utf8Arguments(argc, argv);

@@ -22,8 +22,12 @@ std::string Sentence(std::string_view key, const std::vector<std::string>& files
 void TellSettlements(const std::string& command, const std::vector<core::history::PlanSettlement>& settled) {
     for (const auto& settlement : settled) {
         Complain(command, Sentence(core::history::SettlementKey(settlement.outcome), settlement.files));
-        if (!settlement.left.empty()) Complain(command, Sentence("plan.left", settlement.left));
+        TellLeft(command, settlement.left);
     }
+}
+
+void TellLeft(const std::string& command, const std::vector<std::string>& left) {
+    if (!left.empty()) Complain(command, Sentence("plan.left", left));
 }
 
 void SettleCard(const std::string& command, const std::string& folder) {

@@ -1,0 +1,169 @@
+// holidays FOLDER --calendar FILE --year YYYY --off N [--work M] [--add] [--dry-run]: a year's days
+// off (and make-up workdays) from a calendar into the date lists. Prints each list's days added,
+// removed and kept, the conflicts, what the calendar gave that is not imported, then writes the
+// lists that change all or nothing, each kept in the card's history as a holiday import.
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "core/card/CardReader.h"
+#include "core/check/Finding.h"
+#include "core/holidays/ImportWrite.h"
+#include "core/text/CardWords.h"
+#include "core/text/HistoryTexts.h"
+#include "core/text/HolidayTexts.h"
+#include "core/text/ProgramNames.h"
+#include "tools/card/CalendarOptions.h"
+#include "tools/card/CardSource.h"
+#include "tools/card/Commands.h"
+#include "tools/card/PendingWrite.h"
+
+namespace cardtool {
+
+namespace {
+
+using namespace core::holidays;
+
+const std::string kCommand = "holidays";
+
+struct Options {
+    std::string folder;
+    CalendarOptions calendar;
+    bool add = false;
+    bool dryRun = false;
+};
+
+std::string ListName(int list) { return core::CardFileName(core::CardFileKind::SpecialDates, list); }
+
+void Say(const std::string& line) { std::cout << line << '\n'; }
+
+// " 春节": the name the calendar gives `date`, a day of `kind` first; empty when it has none.
+std::string NameOf(std::span<const HolidayDay> days, core::SpecialDate date, DayKind kind) {
+    const HolidayDay* named = nullptr;
+    for (const HolidayDay& day : days) {
+        if (day.month != date.month || day.day != date.day || day.name.empty()) continue;
+        if (!named || (day.kind == kind && named->kind != kind)) named = &day;
+    }
+    return named ? " " + named->name : "";
+}
+
+// "SDATE01.DAT（第一组程序，放假）：新增 2 天，删除 1 天，保留 0 天", then the dates one a line,
+// marked as diff marks them: "+" added, "-" removed, " " kept.
+void PrintList(const ListPlan& list, std::span<const HolidayDay> days) {
+    const auto count = [](const auto& dates) { return std::to_string(dates.size()); };
+    Say(HolidaySentence(
+        "list.heading",
+        {ListName(list.list), core::ProgramName(list.list),
+         std::string(core::HolidayWord(list.takes == DayKind::Off ? "kind.off" : "kind.work")),
+         count(list.added), count(list.removed), count(list.kept)}));
+    for (const auto& [mark, dates] :
+         {std::pair{"+ ", &list.added}, {"- ", &list.removed}, {"  ", &list.kept}}) {
+        for (const core::SpecialDate date : *dates)
+            Say(mark + core::DateText(date) + NameOf(days, date, list.takes));
+    }
+}
+
+std::string ConflictText(const Conflict& conflict) {
+    const std::string list = ListName(conflict.list);
+    switch (conflict.kind) {
+    case ConflictKind::InTwoLists:
+        return HolidaySentence("conflict.in-two-lists",
+                               {core::DateText(conflict.date.value_or(core::SpecialDate{})), list,
+                                ListName(conflict.otherList.value_or(0))});
+    case ConflictKind::ListWithoutProgram: return HolidaySentence("conflict.list-without-program", {list});
+    case ConflictKind::TooManyDays: break;
+    }
+    return HolidaySentence("conflict.too-many-days", {list, std::to_string(conflict.count)});
+}
+
+void PrintPreview(const ImportPlan& plan, const CalendarYear& year) {
+    for (const ListPlan& list : plan.lists) PrintList(list, year.days.days);
+    for (const Conflict& conflict : plan.conflicts) Say(ConflictText(conflict));
+    if (year.skippedEvents > 0) Say(HolidaySentence("skipped", {std::to_string(year.skippedEvents)}));
+    if (year.days.leftOut > 0) Say(HolidaySentence("left-out", {std::to_string(year.days.leftOut)}));
+}
+
+// Says what became of each list, and of the write as a whole; gives the exit code.
+int TellWrite(const ImportPlan& plan, const ImportWrite& report) {
+    TellSettlements(kCommand, report.settled);
+    if (report.noHistoryCopy) Complain(kCommand, core::NoHistoryCopyText());
+    if (report.changedMeanwhile) {
+        Complain(kCommand, HolidaySentence("changed-meanwhile", {ListName(*report.changedMeanwhile)}));
+        return kExitFileError;
+    }
+    if (report.refused) {
+        Complain(kCommand, std::string(core::CardWord("edit.not-written")));
+        return kExitFailed;
+    }
+    const auto written = [&](int list) {
+        return std::ranges::find(report.written, list) != report.written.end();
+    };
+    for (const ListPlan& list : plan.lists) {
+        if (!list.Changed())
+            Say(ListName(list.list) + "：" + std::string(core::CardWord("import.unchanged")));
+        else if (written(list.list))
+            Say(ListName(list.list) + "：" +
+                std::string(core::CardWord(report.rolledBack ? "import.rolled-back" : "import.written")));
+    }
+    if (!report.failure) return kExitClean;
+    ComplainOfWrite(kCommand, *report.failure);
+    TellLeft(kCommand, report.left);
+    if (report.written.empty() || report.rolledBack)
+        Complain(kCommand, std::string(core::CardWord("import.not-written")));
+    return kExitFileError;
+}
+
+int Import(const Options& options) {
+    auto choice = ListsAsked(kCommand, options.calendar);
+    if (!choice || !FolderListed(kCommand, options.folder)) return kExitFailed;
+    const auto year = YearAsked(kCommand, options.calendar);
+    if (!year) return kExitFailed;
+    choice->mode = options.add ? ImportMode::Add : ImportMode::Replace;
+    NoteWorkingOn(options.folder);
+    const ImportPlan plan =
+        PlanImport(core::ReadCard(*Context().fs, options.folder), year->days.days, *choice);
+    if (plan.refusal) {
+        // The lists asked for are known and two: only a list that cannot be read is left.
+        Complain(kCommand, HolidaySentence("refusal.list-unreadable", {ListName(plan.refusedList)}));
+        return kExitFileError;
+    }
+    // A dry run must not promise what the write would refuse.
+    if (!plan.CanWrite()) {
+        for (const Conflict& conflict : plan.conflicts) {
+            if (conflict.kind == ConflictKind::TooManyDays) Complain(kCommand, ConflictText(conflict));
+        }
+        Complain(kCommand, std::string(core::CardWord("edit.not-written")));
+        return kExitFailed;
+    }
+    PrintPreview(plan, *year);
+    if (options.dryRun) {
+        Say(std::string(core::CardWord("edit.dry-run")));
+        return kExitClean;
+    }
+    auto recorder = ToolRecorder();
+    return TellWrite(
+        plan, plan.Changes() ? WriteImport(*Context().fs, options.folder, plan, recorder) : ImportWrite{});
+}
+
+}  // namespace
+
+void AddHolidaysCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("holidays",
+                                           "Put a year's days off, and its make-up workdays, from a holiday "
+                                           "calendar into the date lists of FOLDER.");
+    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
+    AddCalendarOptions(*command, options->calendar, true);
+    command->add_flag(
+        "--add", options->add,
+        "Add the year's days missing from the lists, taking nothing away; without it the lists hold "
+        "the year's days and nothing else.");
+    command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
+    command->callback(
+        [options, &exitCode] { RunGuarded(kCommand, exitCode, [&] { exitCode = Import(*options); }); });
+}
+
+}  // namespace cardtool
