@@ -6,19 +6,12 @@
 #include <variant>
 #include <vector>
 
-// The languages the window speaks. The texts in the sources are Chinese; English comes from the
-// translation built into the program.
-enum class Language { Chinese, English };
+#include "core/text/Language.h"
 
-// "zh" or "en", as --lang takes them; nothing for any other word.
-std::optional<Language> LanguageNamed(std::string_view name);
-
-// The window's language: the one asked for on the command line if any; otherwise English when
-// the locale of messages is English ("en", "en_GB.UTF-8"), Chinese for every other locale,
-// "C" and "POSIX" included. The locale is the first of LC_ALL, LC_MESSAGES and LANG that is set
-// and not empty, as POSIX reads them; each may be null (not set).
-Language ChooseLanguage(std::optional<Language> asked, const char* lcAll, const char* lcMessages,
-                        const char* lang);
+// The window's language follows the same rule as the command line's (core/text/Language.h).
+using core::ChooseLanguage;
+using core::Language;
+using core::LanguageNamed;
 
 // What the window's command line asks for.
 struct StartOptions {

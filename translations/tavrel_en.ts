@@ -438,6 +438,237 @@ Edits the general schedule, the special schedule and the special dates that the 
     </message>
 </context>
 <context>
+    <name>CardTool</name>
+    <message>
+        <source>节假日日历：.ics 文件或 JSON 数据集，或用“%1”表示 --year 那一年内置的日期（%2；同名的文件写成 ./%1）。</source>
+        <translation>The holiday calendar: an .ics file or a JSON dataset, or &quot;%1&quot; for the days built in for --year (%2; a file of that name as ./%1).</translation>
+    </message>
+    <message>
+        <source>从日历中取这一年的日期。</source>
+        <translation>The year whose days are taken from the calendar.</translation>
+    </message>
+    <message>
+        <source>放假日期的列表：1 到 6（SDATE01 ... SDATE06）。</source>
+        <translation>The date list of the days off: 1 to 6 (SDATE01 ... SDATE06).</translation>
+    </message>
+    <message>
+        <source>调休上班日期的列表，不同于 --off；不给时不放入调休上班日。</source>
+        <translation>The date list of the make-up workdays (调休上班), another than --off; without it they are left out.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source> 定时 %1</source>
+        <translation> timer %1</translation>
+    </message>
+    <message>
+        <source> 和定时 %1</source>
+        <translation> and timer %1</translation>
+    </message>
+    <message>
+        <source> 和 %1</source>
+        <translation> and %1</translation>
+    </message>
+    <message>
+        <source>找出 FOLDER 中的卡上的错误。</source>
+        <translation>Find the mistakes on the card in FOLDER.</translation>
+    </message>
+    <message>
+        <source>卡的文件夹。</source>
+        <translation>The card&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>以 JSON 数组输出发现的问题。</source>
+        <translation>Print the findings as a JSON array.</translation>
+    </message>
+    <message>
+        <source>用法</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>COMMAND</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Positionals</translation>
+    </message>
+    <message>
+        <source>必填</source>
+        <translation>REQUIRED</translation>
+    </message>
+    <message>
+        <source>需要</source>
+        <translation>Needs</translation>
+    </message>
+    <message>
+        <source>不能与之同用</source>
+        <translation>Excludes</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>INT</translation>
+    </message>
+    <message>
+        <source>用 --help 查看用法。</source>
+        <translation>Run with --help for more information.</translation>
+    </message>
+    <message>
+        <source>没有“%1”这个命令。命令有：</source>
+        <translation>There is no command &quot;%1&quot;. The commands are:</translation>
+    </message>
+    <message>
+        <source>处理时程播放器 SD 卡文件夹中的文件。</source>
+        <translation>Works on the files of a schedule player&apos;s SD card folder.</translation>
+    </message>
+    <message>
+        <source>显示这段帮助并退出。</source>
+        <translation>Print this help message and exit.</translation>
+    </message>
+    <message>
+        <source>显示版本号并退出。</source>
+        <translation>Print the version and exit.</translation>
+    </message>
+    <message>
+        <source>可用的选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>说哪种语言：zh（中文）或 en（英文）；不给时按区域设置。</source>
+        <translation>The language to speak: zh (Chinese) or en (English); without it, the locale&apos;s.</translation>
+    </message>
+    <message>
+        <source>可用的命令</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>说出两张卡的不同之处，每张卡是一个文件夹或导出的文档。</source>
+        <translation>Say what differs between two cards, each a folder or an exported document.</translation>
+    </message>
+    <message>
+        <source>第一张卡：文件夹或 JSON 文档。</source>
+        <translation>The first card: a folder or a JSON document.</translation>
+    </message>
+    <message>
+        <source>第二张卡：文件夹或 JSON 文档。</source>
+        <translation>The second card: a folder or a JSON document.</translation>
+    </message>
+    <message>
+        <source>把 FOLDER 中的卡写成一个 JSON 文档。</source>
+        <translation>Write the card in FOLDER as one JSON document.</translation>
+    </message>
+    <message>
+        <source>把文档写入这个文件，而不是标准输出。</source>
+        <translation>Write the document into this file, not to stdout.</translation>
+    </message>
+    <message>
+        <source>把 FOLDER 中 PROGRAM 的定时设为课表的铃声。</source>
+        <translation>Make the timers of PROGRAM in FOLDER the bells of a school timetable.</translation>
+    </message>
+    <message>
+        <source>程序：SCH01 ... SCH04、SPSCH01 ... SPSCH06（可带 .DAT，大小写均可）。</source>
+        <translation>The program: SCH01 ... SCH04, SPSCH01 ... SPSCH06 (.DAT and any case allowed).</translation>
+    </message>
+    <message>
+        <source>课表：每行一节课，“名称, HH:MM, HH:MM”（开始、结束），以逗号或制表符分隔。</source>
+        <translation>The timetable: one period a line, &quot;name, HH:MM, HH:MM&quot; (start, end), comma or tab separated.</translation>
+    </message>
+    <message>
+        <source>铃声规则，一个 JSON 文档：预备铃、上课铃和下课铃播放什么、在哪里、何时播放。</source>
+        <translation>The bell rules, a JSON document: what the preparatory, start and end bells play, where, and when.</translation>
+    </message>
+    <message>
+        <source>把铃声加在程序原有定时之后，而不是取代它们。</source>
+        <translation>Add the bells after the program&apos;s timers, rather than in their place.</translation>
+    </message>
+    <message>
+        <source>只说出会改变什么，不写入任何东西。</source>
+        <translation>Say what would change, and write nothing.</translation>
+    </message>
+    <message>
+        <source>列出本机保存的 FOLDER 中卡的写入记录，最新的在前。</source>
+        <translation>List the writes kept on this computer of the card in FOLDER, newest first.</translation>
+    </message>
+    <message>
+        <source>以 JSON 数组输出记录。</source>
+        <translation>Print the entries as a JSON array.</translation>
+    </message>
+    <message>
+        <source>说出这个编号的记录改变了什么。</source>
+        <translation>Say what the entry with this id changed.</translation>
+    </message>
+    <message>
+        <source>把一年的放假日和调休上班日从节假日日历放入 FOLDER 的日期列表。</source>
+        <translation>Put a year&apos;s days off, and its make-up workdays, from a holiday calendar into the date lists of FOLDER.</translation>
+    </message>
+    <message>
+        <source>只添加列表中缺少的当年日期，不删除任何日期；不加此项时，列表只保留当年的日期。</source>
+        <translation>Add the year&apos;s days missing from the lists, taking nothing away; without it the lists hold the year&apos;s days and nothing else.</translation>
+    </message>
+    <message>
+        <source>把 JSON 文档 FILE 描述的卡写入 FOLDER。</source>
+        <translation>Write the card that the JSON document FILE describes into FOLDER.</translation>
+    </message>
+    <message>
+        <source>文档，即 export 写出的那种。</source>
+        <translation>The document, as export writes it.</translation>
+    </message>
+    <message>
+        <source>把 FOLDER 中卡的一个文件恢复成写入 ENTRY 之前的样子，或把整张卡恢复成某一时刻的样子。</source>
+        <translation>Put a file of the card in FOLDER back as it was before the write ENTRY, or the whole card as it was at a moment.</translation>
+    </message>
+    <message>
+        <source>历史记录的编号（见 history）：它的文件恢复成那次写入之前的内容。</source>
+        <translation>The id of a history entry (see history): its file goes back to what it held before that write.</translation>
+    </message>
+    <message>
+        <source>历史记录中的每个文件都恢复成这一时刻的内容（2026-12-11T08:00，除非以 Z 或 +08:00 结尾，否则为本地时间）。</source>
+        <translation>Every file the history knows back to what it held at this moment (2026-12-11T08:00, local time unless it ends in Z or +08:00).</translation>
+    </message>
+    <message>
+        <source>把 FOLDER 中 PROGRAM 里开始时间在某个范围内的定时移动若干分钟，开始和结束时间一起移动。</source>
+        <translation>Move the timers of PROGRAM in FOLDER whose start lies in a range by a number of minutes, start and end alike.</translation>
+    </message>
+    <message>
+        <source>移动多少：推后的分钟数，为负数时提前。</source>
+        <translation>How far: minutes later, or earlier when negative.</translation>
+    </message>
+    <message>
+        <source>只移动在这个时间（HH:MM）或之后开始的定时；不给时从 00:00 起。</source>
+        <translation>Only timers starting at this time (HH:MM) or later; without it, from 00:00.</translation>
+    </message>
+    <message>
+        <source>只移动在这个时间或之前开始的定时，含这一整分钟（HH:MM 即到 HH:MM:59 为止）；不给时到 23:59:59。</source>
+        <translation>Only timers starting at this time or earlier, its whole minute (HH:MM: up to HH:MM:59); without it, to 23:59:59.</translation>
+    </message>
+    <message>
+        <source>按人读的方式显示 FOLDER 中的卡。</source>
+        <translation>Show the card in FOLDER as a person reads it.</translation>
+    </message>
+    <message>
+        <source>只显示这个文件：SCH01 ... SPSCH06、SDATE01 ... SDATE06（可带 .DAT，大小写均可）。</source>
+        <translation>Only this file: SCH01 ... SPSCH06, SDATE01 ... SDATE06 (.DAT and any case allowed).</translation>
+    </message>
+</context>
+<context>
     <name>CardWords</name>
     <message>
         <source>音乐定时</source>

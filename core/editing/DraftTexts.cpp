@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/text/Catalogue.h"
+
 namespace core {
 
 namespace {
@@ -32,7 +34,7 @@ static_assert(kProblemTexts.size() == static_cast<std::size_t>(DraftProblem::Fil
 }  // namespace
 
 const char* DraftProblemTemplate(DraftProblem problem) {
-    return kProblemTexts[static_cast<std::size_t>(problem)];
+    return Say("Draft", kProblemTexts[static_cast<std::size_t>(problem)]);
 }
 
 std::string RowNumbersText(std::span<const std::size_t> rows) {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "core/editing/DraftTexts.h"
+#include "core/text/Catalogue.h"
 
 namespace core {
 
@@ -14,9 +15,7 @@ std::string WithNumber(std::string text, std::string_view mark, std::size_t numb
     return text;
 }
 
-}  // namespace
-
-const char* TimetableProblemTemplate(TimetableProblem problem) {
+const char* TimetableSource(TimetableProblem problem) {
     switch (problem) {
     case TimetableProblem::TooFewFields:
         return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：应写成“名称, 开始时间, 结束时间”，缺少字段。");
@@ -37,13 +36,20 @@ const char* TimetableProblemTemplate(TimetableProblem problem) {
     return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：应写成“名称, 开始时间, 结束时间”，缺少字段。");
 }
 
+}  // namespace
+
+const char* TimetableProblemTemplate(TimetableProblem problem) {
+    return Say("Draft", TimetableSource(problem));
+}
+
 std::string TimetableErrorText(const TimetableError& error) {
     return WithNumber(TimetableProblemTemplate(error.problem), "%1", error.line);
 }
 
 const char* RowTextErrorTemplate(const RowTextError& error) {
-    if (error.column == 0) return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：这一行不是页面上能输入的定时。");
-    return TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行第 %2 列：这一列不能填这个值。");
+    if (error.column == 0)
+        return Say("Draft", TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行：这一行不是页面上能输入的定时。"));
+    return Say("Draft", TAVREL_TRANSLATE_NOOP("Draft", "第 %1 行第 %2 列：这一列不能填这个值。"));
 }
 
 std::string RowTextErrorText(const RowTextError& error) {

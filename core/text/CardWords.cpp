@@ -119,6 +119,6 @@ constexpr KeyedText kWords[] = {
 
 }  // namespace
 
-std::string_view CardWord(std::string_view key) { return LookUpText(kWords, key); }
+std::string_view CardWord(std::string_view key) { return LookUpText("CardWords", kWords, key); }
 
 }  // namespace core

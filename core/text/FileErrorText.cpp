@@ -2,11 +2,14 @@
 
 #include <string_view>
 
+#include "core/text/Catalogue.h"
 #include "core/text/Translate.h"
 
 namespace core {
 
-const char* FileErrorTemplate(FileErrorCause cause) {
+namespace {
+
+const char* Template(FileErrorCause cause) {
     switch (cause) {
     case FileErrorCause::FileNotFound: return TAVREL_TRANSLATE_NOOP("FileError", "没有找到 %1。");
     case FileErrorCause::BadPath: return TAVREL_TRANSLATE_NOOP("FileError", "%1 中包含无效的路径。");
@@ -39,11 +42,15 @@ const char* FileErrorTemplate(FileErrorCause cause) {
     return TAVREL_TRANSLATE_NOOP("FileError", "在对 %1 进行访问时发生了一个不明错误。");
 }
 
+}  // namespace
+
+const char* FileErrorTemplate(FileErrorCause cause) { return Say("FileError", Template(cause)); }
+
 bool FileErrorTextNamesFile(FileErrorCause cause) {
-    return std::string_view(FileErrorTemplate(cause)).find("%1") != std::string_view::npos;
+    return std::string_view(Template(cause)).find("%1") != std::string_view::npos;
 }
 
-const char* UnnamedFileText() { return TAVREL_TRANSLATE_NOOP("FileError", "一未命名文件"); }
+const char* UnnamedFileText() { return Say("FileError", TAVREL_TRANSLATE_NOOP("FileError", "一未命名文件")); }
 
 std::string FileErrorText(const FileError& error) {
     std::string text = FileErrorTemplate(error.cause());

@@ -1,5 +1,6 @@
 #include "core/text/FindingTexts.h"
 
+#include "core/text/Catalogue.h"
 #include "core/text/Translate.h"
 
 namespace core {
@@ -58,7 +59,7 @@ constexpr Sentence kSentences[] = {
 
 const char* FindingSentence(std::string_view code, std::string_view cause) {
     for (const Sentence& s : kSentences) {
-        if (s.code == code && s.cause == cause) return s.text;
+        if (s.code == code && s.cause == cause) return Say("Finding", s.text);
     }
     return "";
 }

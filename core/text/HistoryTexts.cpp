@@ -47,8 +47,8 @@ constexpr KeyedText kWords[] = {
 
 }  // namespace
 
-std::string_view HistoryWord(std::string_view key) { return LookUpText(kWords, key); }
+std::string_view HistoryWord(std::string_view key) { return LookUpText("History", kWords, key); }
 
-const char* NoHistoryCopyText() { return kNoCopy; }
+const char* NoHistoryCopyText() { return Say("History", kNoCopy); }
 
 }  // namespace core

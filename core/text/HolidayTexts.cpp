@@ -48,6 +48,6 @@ constexpr KeyedText kWords[] = {
 
 }  // namespace
 
-std::string_view HolidayWord(std::string_view key) { return LookUpText(kWords, key); }
+std::string_view HolidayWord(std::string_view key) { return LookUpText("Holidays", kWords, key); }
 
 }  // namespace core

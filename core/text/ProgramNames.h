@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/text/Catalogue.h"
 #include "core/text/Translate.h"
 
 namespace core {
@@ -14,7 +15,7 @@ inline const char* ProgramName(int index) {
         TAVREL_TRANSLATE_NOOP("Program", "第三组程序"), TAVREL_TRANSLATE_NOOP("Program", "第四组程序"),
         TAVREL_TRANSLATE_NOOP("Program", "第五组程序"), TAVREL_TRANSLATE_NOOP("Program", "第六组程序"),
     };
-    return index >= 0 && index < 6 ? names[index] : "";
+    return index >= 0 && index < 6 ? Say("Program", names[index]) : "";
 }
 
 }  // namespace core

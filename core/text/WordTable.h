@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/text/Catalogue.h"
+
 namespace core {
 
 // A text a person reads, under the key the code names it by.
@@ -11,11 +13,12 @@ struct KeyedText {
     const char* text;
 };
 
-// The text of `key` in `table`; the key itself when it is not there, so nothing is ever lost
-// from a line.
-inline std::string_view LookUpText(std::span<const KeyedText> table, std::string_view key) {
+// The text of `key` in `table`, marked under `context`, in the language the core speaks; the key
+// itself when it is not there, so nothing is ever lost from a line.
+inline std::string_view LookUpText(std::string_view context, std::span<const KeyedText> table,
+                                   std::string_view key) {
     for (const KeyedText& entry : table) {
-        if (entry.key == key) return entry.text;
+        if (entry.key == key) return Say(context, entry.text);
     }
     return key;
 }

@@ -129,14 +129,13 @@ TEST(CardToolCheck, FindingsOneALine) {
     LayFaultyCard(card);
     const Outcome run = RunTool({"check", card.path()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(
-        run.out,
-        "SCH01.DAT timer 1 and timer 2: warning overlap: 两个定时的时间重叠，而且有相同的分区。\n"
-        "SCH01.DAT timer 1 and timer 2: error same-start: 两个定时的开始时间相同。\n"
-        "SCH02.DAT: error unreadable-file: 文件存在，但无法读取。\n"
-        "SPSCH03.DAT: error damaged-file: 程序文件比文件头还短，文件已损坏。\n"
-        "SDATE01.DAT 03-08 and SDATE02.DAT: warning date-in-two-lists: 同一个日期出现在两个特殊日期表中。\n"
-        "SDATE02.DAT 02-30: error bad-date: 日历上没有这个日期。\n");
+    EXPECT_EQ(run.out,
+              "SCH01.DAT 定时 1 和定时 2: 警告 overlap: 两个定时的时间重叠，而且有相同的分区。\n"
+              "SCH01.DAT 定时 1 和定时 2: 错误 same-start: 两个定时的开始时间相同。\n"
+              "SCH02.DAT: 错误 unreadable-file: 文件存在，但无法读取。\n"
+              "SPSCH03.DAT: 错误 damaged-file: 程序文件比文件头还短，文件已损坏。\n"
+              "SDATE01.DAT 03-08 和 SDATE02.DAT: 警告 date-in-two-lists: 同一个日期出现在两个特殊日期表中。\n"
+              "SDATE02.DAT 02-30: 错误 bad-date: 日历上没有这个日期。\n");
 }
 
 // How the program ends when it cannot do what was asked, or was asked for help.

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <CLI/CLI.hpp>
-
 #include "tests/cardjson/CardFixtures.h"
 #include "tests/support/FaultyFileSystem.h"
 #include "tools/card/CardSource.h"
+#include "tools/card/CommandLine.h"
 #include "tools/card/Commands.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace commandrun {
 
@@ -15,26 +15,13 @@ Outcome InProcessTool::Run(std::vector<std::string> arguments) {
     const cardtool::ToolContext kept = cardtool::Context();
     cardtool::Context() = {&m_fs, m_largestDocument,
                            cardtool::HistoryPlace{std::string("/history"), &m_history}};
-    CLI::App app;
-    app.require_subcommand(1);
     Outcome outcome;
-    for (const auto add : {cardtool::AddCheckCommand, cardtool::AddShowCommand, cardtool::AddExportCommand,
-                           cardtool::AddImportCommand, cardtool::AddDiffCommand, cardtool::AddHistoryCommand,
-                           cardtool::AddRestoreCommand, cardtool::AddShiftCommand,
-                           cardtool::AddGenerateCommand, cardtool::AddHolidaysCommand}) {
-        add(app, outcome.exitCode);
-    }
     arguments.insert(arguments.begin(), "tavrel-card");
-    std::vector<char*> pointers;
-    for (std::string& argument : arguments) pointers.push_back(argument.data());
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    try {
-        app.parse(static_cast<int>(pointers.size()), pointers.data());
-    } catch (const CLI::ParseError& e) {
-        // As the program ends on a command line it cannot take.
-        outcome.exitCode = app.exit(e) == 0 ? cardtool::kExitClean : cardtool::kExitFailed;
-    }
+    // Chinese unless --lang asks otherwise: the locale of whoever runs the tests is not asked.
+    outcome.exitCode = cardtool::RunCommandLine(std::move(arguments), core::Language::Chinese);
+    cardtool::SpeakIn(core::Language::Chinese);
     outcome.out = testing::internal::GetCapturedStdout();
     outcome.err = testing::internal::GetCapturedStderr();
     cardtool::Context() = kept;

@@ -352,15 +352,15 @@ TEST(CheckAgainstACalendar, LastYearsListsAreSaidAmongTheCardsFindings) {
     const Outcome run = RunOnCard(tool, With(kCheck, {"--off", "1", "--work", "2"}));
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, FindingLine("SDATE01.DAT 01-02", "warning", "holiday-not-listed") +
-                           FindingLine("SDATE01.DAT 01-03", "warning", "holiday-not-listed") +
-                           FindingLine("SDATE01.DAT 02-30", "error", "bad-date") +
-                           FindingLine("SDATE01.DAT 02-30", "warning", "listed-not-holiday") +
-                           FindingLine("SDATE01.DAT 10-08", "warning", "listed-not-holiday") +
-                           FindingLine("SDATE02.DAT", "warning", "dates-without-program") +
-                           FindingLine("SDATE02.DAT 01-04", "warning", "workday-not-listed") +
-                           FindingLine("SDATE02.DAT 01-26", "warning", "listed-not-workday") +
-                           FindingLine("SDATE03.DAT", "warning", "dates-without-program"));
+    EXPECT_EQ(run.out, FindingLine("SDATE01.DAT 01-02", "警告", "holiday-not-listed") +
+                           FindingLine("SDATE01.DAT 01-03", "警告", "holiday-not-listed") +
+                           FindingLine("SDATE01.DAT 02-30", "错误", "bad-date") +
+                           FindingLine("SDATE01.DAT 02-30", "警告", "listed-not-holiday") +
+                           FindingLine("SDATE01.DAT 10-08", "警告", "listed-not-holiday") +
+                           FindingLine("SDATE02.DAT", "警告", "dates-without-program") +
+                           FindingLine("SDATE02.DAT 01-04", "警告", "workday-not-listed") +
+                           FindingLine("SDATE02.DAT 01-26", "警告", "listed-not-workday") +
+                           FindingLine("SDATE03.DAT", "警告", "dates-without-program"));
     EXPECT_EQ(plain.exitCode, 1);
     EXPECT_EQ(plain.out.find("listed"), std::string::npos) << plain.out;
 
@@ -388,7 +388,7 @@ TEST(CheckAgainstACalendar, ListsThatHoldTheYearGiveNoFindings) {
     const Outcome next =
         RunOnCard(tool, {"check", "F", "--calendar", "builtin", "--year", "2026", "--off", "1"});
     EXPECT_EQ(next.exitCode, 1);
-    EXPECT_NE(next.out.find(FindingLine("SDATE01.DAT 01-28", "warning", "listed-not-holiday")),
+    EXPECT_NE(next.out.find(FindingLine("SDATE01.DAT 01-28", "警告", "listed-not-holiday")),
               std::string::npos)
         << next.out;
 }

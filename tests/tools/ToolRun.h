@@ -20,8 +20,10 @@ struct Outcome {
 };
 
 // Runs the program with `arguments`, each reaching it as one argument exactly as written, and
-// collects what it says: stdout through a pipe, as a script reading it would, and stderr.
-Outcome RunTool(const std::vector<std::string>& arguments);
+// collects what it says: stdout through a pipe, as a script reading it would, and stderr. The
+// program's locale is LANG=`lang` alone (LC_ALL and LC_MESSAGES empty), whatever the test runs
+// in: "C" speaks Chinese.
+Outcome RunTool(const std::vector<std::string>& arguments, const std::string& lang = "C");
 
 // Holds a file as another program would: the tool runs in a process of its own, and its
 // exclusive open of the file fails for as long as this object lives.

@@ -23,10 +23,10 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
-Outcome RunTool(const std::vector<std::string>& arguments) {
+Outcome RunTool(const std::vector<std::string>& arguments, const std::string& lang) {
     testsupport::TempFolder scratch;
     const std::string errPath = scratch / "stderr";
-    std::string command = Quoted(TAVREL_CARD_PROGRAM);
+    std::string command = "LC_ALL= LC_MESSAGES= LANG=" + Quoted(lang) + " " + Quoted(TAVREL_CARD_PROGRAM);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
     command += " 2>" + Quoted(errPath);
     Outcome run;

@@ -58,9 +58,17 @@ struct Pipe {
     }
 };
 
+// The child inherits the test's environment: its locale is set there for each run.
+void SetLocale(const std::string& lang) {
+    SetEnvironmentVariableW(L"LC_ALL", nullptr);
+    SetEnvironmentVariableW(L"LC_MESSAGES", nullptr);
+    SetEnvironmentVariableW(L"LANG", std::wstring(lang.begin(), lang.end()).c_str());
+}
+
 }  // namespace
 
-Outcome RunTool(const std::vector<std::string>& arguments) {
+Outcome RunTool(const std::vector<std::string>& arguments, const std::string& lang) {
+    SetLocale(lang);
     // The program's own path is quoted whole: the runtime takes no backslash in it as an escape.
     // Cross-built, it is the build's POSIX path, which wine finds on the drive of the working
     // folder that ctest sets.

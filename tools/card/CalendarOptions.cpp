@@ -7,6 +7,7 @@
 #include "core/text/CardWords.h"
 #include "core/text/HolidayTexts.h"
 #include "tools/card/CardSource.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -51,18 +52,21 @@ std::optional<HolidayFile> CalendarOf(const std::string& command, const Calendar
 
 void AddCalendarOptions(CLI::App& command, CalendarOptions& options, bool required) {
     const std::string builtIn = kBuiltInCalendar;
-    CLI::Option* calendar =
-        command.add_option("--calendar", options.calendar,
-                           "The holiday calendar: an .ics file or a JSON dataset, or \"" + builtIn +
-                               "\" for the days built in for --year (" + YearsText(BuiltInYears()) +
-                               "; a file of that name as ./" + builtIn + ").");
-    CLI::Option* year =
-        command.add_option("--year", options.year, "The year whose days are taken from the calendar.");
-    CLI::Option* off = command.add_option("--off", options.offList,
-                                          "The date list of the days off: 1 to 6 (SDATE01 ... SDATE06).");
-    CLI::Option* work = command.add_option("--work", options.workList,
-                                           "The date list of the make-up workdays (调休上班), another than "
-                                           "--off; without it they are left out.");
+    CLI::Option* calendar = command.add_option(
+        "--calendar", options.calendar,
+        WithValue(WithValue(Tr(TAVREL_TRANSLATE_NOOP("CardTool",
+                                                     "节假日日历：.ics 文件或 JSON 数据集，或用“%1”表示 "
+                                                     "--year 那一年内置的日期（%2；同名的文件写成 ./%1）。")),
+                            builtIn),
+                  YearsText(BuiltInYears()), "%2"));
+    CLI::Option* year = command.add_option("--year", options.year,
+                                           Tr(TAVREL_TRANSLATE_NOOP("CardTool", "从日历中取这一年的日期。")));
+    CLI::Option* off = command.add_option(
+        "--off", options.offList,
+        Tr(TAVREL_TRANSLATE_NOOP("CardTool", "放假日期的列表：1 到 6（SDATE01 ... SDATE06）。")));
+    CLI::Option* work = command.add_option(
+        "--work", options.workList,
+        Tr(TAVREL_TRANSLATE_NOOP("CardTool", "调休上班日期的列表，不同于 --off；不给时不放入调休上班日。")));
     if (required) {
         for (CLI::Option* option : {calendar, year, off}) option->required();
         return;

@@ -54,9 +54,10 @@ void RunGuarded(const std::string& command, int& exitCode, const std::function<v
     }
 }
 
-std::string WithValue(std::string_view what, const std::string& value) {
+std::string WithValue(std::string_view what, const std::string& value, std::string_view mark) {
     std::string text(what);
-    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, value);
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        text.replace(at, mark.size(), value);
     return text;
 }
 

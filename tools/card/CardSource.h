@@ -45,8 +45,8 @@ void NoteWorkingOn(const std::string& path);
 // command fails (kExitFailed).
 void RunGuarded(const std::string& command, int& exitCode, const std::function<void()>& work);
 
-// "<what>" with "%1" replaced by `value`.
-std::string WithValue(std::string_view what, const std::string& value);
+// "<what>" with every `mark` ("%1", "%2"...) replaced by `value`.
+std::string WithValue(std::string_view what, const std::string& value, std::string_view mark = "%1");
 
 // The card a document describes, or none after saying on stderr where and what is wrong.
 std::optional<core::cardjson::CardImage> CardOfDocument(const std::string& command, const std::string& file);

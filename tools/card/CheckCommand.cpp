@@ -16,6 +16,7 @@
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
 #include "tools/card/PendingWrite.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -23,14 +24,26 @@ namespace {
 
 using core::Finding;
 
-// "SCH01.DAT timer 1 and timer 2: error same-start: 两个定时的开始时间相同。"
+// The severity as the line says it; the JSON keeps SeverityName.
+const char* SeverityWord(core::Severity severity) {
+    switch (severity) {
+    case core::Severity::Error: return Tr(TAVREL_TRANSLATE_NOOP("CardTool", "错误"));
+    case core::Severity::Warning: return Tr(TAVREL_TRANSLATE_NOOP("CardTool", "警告"));
+    case core::Severity::Note: break;
+    }
+    return Tr(TAVREL_TRANSLATE_NOOP("CardTool", "提示"));
+}
+
+// "SCH01.DAT 定时 1 和定时 2: 错误 same-start: 两个定时的开始时间相同。"
 std::string Line(const Finding& f) {
     std::string line = f.file;
-    if (f.timer) line += " timer " + std::to_string(*f.timer);
-    if (f.other) line += " and timer " + std::to_string(*f.other);
+    if (f.timer)
+        line += WithValue(Tr(TAVREL_TRANSLATE_NOOP("CardTool", " 定时 %1")), std::to_string(*f.timer));
+    if (f.other)
+        line += WithValue(Tr(TAVREL_TRANSLATE_NOOP("CardTool", " 和定时 %1")), std::to_string(*f.other));
     if (f.date) line += " " + core::DateText(*f.date);
-    if (f.otherFile) line += " and " + *f.otherFile;
-    return line + ": " + core::SeverityName(f.severity) + " " + f.code + ": " + f.message;
+    if (f.otherFile) line += WithValue(Tr(TAVREL_TRANSLATE_NOOP("CardTool", " 和 %1")), *f.otherFile);
+    return line + ": " + SeverityWord(f.severity) + " " + f.code + ": " + f.message;
 }
 
 nlohmann::ordered_json Json(const Finding& f) {
@@ -71,9 +84,11 @@ void AddCheckCommand(CLI::App& app, int& exitCode) {
         CalendarOptions calendar;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* check = app.add_subcommand("check", "Find the mistakes on the card in FOLDER.");
-    check->add_option("FOLDER", options->folder, "The card's folder.")->required();
-    check->add_flag("--json", options->json, "Print the findings as a JSON array.");
+    CLI::App* check =
+        app.add_subcommand("check", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "找出 FOLDER 中的卡上的错误。")));
+    AddFolderArgument(*check, options->folder);
+    check->add_flag("--json", options->json,
+                    Tr(TAVREL_TRANSLATE_NOOP("CardTool", "以 JSON 数组输出发现的问题。")));
     AddCalendarOptions(*check, options->calendar, false);
     check->callback([options, &exitCode] {
         RunGuarded("check", exitCode, [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <string>
 
 // The commands of tavrel-card. Each adds itself to the program's command line as a subcommand
 // and, when it is the one run, sets the program's exit code.
@@ -11,6 +12,12 @@ inline constexpr int kExitClean = 0;     // done, nothing to report
 inline constexpr int kExitFindings = 1;  // done, and the card has something to fix
 inline constexpr int kExitFailed = 2;    // wrong arguments, or the folder could not be used
 inline constexpr int kExitFileError = 3; // a file of the card could not be read or written
+
+// The arguments and options several commands take, said alike: FOLDER (the card's folder),
+// PROGRAM (a program file by name, ProgramOfName) and --dry-run.
+void AddFolderArgument(CLI::App& command, std::string& folder);
+void AddProgramArgument(CLI::App& command, std::string& program);
+void AddDryRunFlag(CLI::App& command, bool& dryRun);
 
 // check FOLDER [--json] [--calendar FILE --year YYYY --off N [--work M]]: the mistakes on the card
 // in FOLDER, and with a calendar its date lists against that year's holidays.

@@ -12,6 +12,7 @@
 #include "core/text/CardWords.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -76,9 +77,16 @@ void AddDiffCommand(CLI::App& app, int& exitCode) {
     };
     auto options = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand(
-        "diff", "Say what differs between two cards, each a folder or an exported document.");
-    command->add_option("A", options->first, "The first card: a folder or a JSON document.")->required();
-    command->add_option("B", options->second, "The second card: a folder or a JSON document.")->required();
+        "diff",
+        Tr(TAVREL_TRANSLATE_NOOP("CardTool", "说出两张卡的不同之处，每张卡是一个文件夹或导出的文档。")));
+    command
+        ->add_option("A", options->first,
+                     Tr(TAVREL_TRANSLATE_NOOP("CardTool", "第一张卡：文件夹或 JSON 文档。")))
+        ->required();
+    command
+        ->add_option("B", options->second,
+                     Tr(TAVREL_TRANSLATE_NOOP("CardTool", "第二张卡：文件夹或 JSON 文档。")))
+        ->required();
     command->callback([options, &exitCode] {
         RunGuarded("diff", exitCode, [&] { exitCode = Diff(options->first, options->second); });
     });

@@ -12,6 +12,7 @@
 #include "core/text/CardWords.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -77,9 +78,11 @@ void AddExportCommand(CLI::App& app, int& exitCode) {
         std::string output;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* command = app.add_subcommand("export", "Write the card in FOLDER as one JSON document.");
-    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
-    command->add_option("-o,--output", options->output, "Write the document into this file, not to stdout.");
+    CLI::App* command = app.add_subcommand(
+        "export", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把 FOLDER 中的卡写成一个 JSON 文档。")));
+    AddFolderArgument(*command, options->folder);
+    command->add_option("-o,--output", options->output,
+                        Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把文档写入这个文件，而不是标准输出。")));
     command->callback([options, &exitCode] {
         RunGuarded("export", exitCode, [&] { exitCode = Export(options->folder, options->output); });
     });

@@ -15,6 +15,7 @@
 #include "tools/card/Commands.h"
 #include "tools/card/DraftEdit.h"
 #include "tools/card/ProgramArgument.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -105,25 +106,24 @@ std::optional<int> Generate(core::ProgramDraft& draft, const Options& options, c
 void AddGenerateCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand(
-        "generate", "Make the timers of PROGRAM in FOLDER the bells of a school timetable.");
-    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
-    command
-        ->add_option("PROGRAM", options->program,
-                     "The program: SCH01 ... SCH04, SPSCH01 ... SPSCH06 (.DAT and any case allowed).")
-        ->required();
+        "generate", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把 FOLDER 中 PROGRAM 的定时设为课表的铃声。")));
+    AddFolderArgument(*command, options->folder);
+    AddProgramArgument(*command, options->program);
     command
         ->add_option(
             "--timetable", options->timetable,
-            "The timetable: one period a line, \"name, HH:MM, HH:MM\" (start, end), comma or tab separated.")
+            Tr(TAVREL_TRANSLATE_NOOP(
+                "CardTool", "课表：每行一节课，“名称, HH:MM, HH:MM”（开始、结束），以逗号或制表符分隔。")))
         ->required();
     command
-        ->add_option("--rules", options->rules,
-                     "The bell rules, a JSON document: what the preparatory, start and end bells play, "
-                     "where, and when.")
+        ->add_option(
+            "--rules", options->rules,
+            Tr(TAVREL_TRANSLATE_NOOP(
+                "CardTool", "铃声规则，一个 JSON 文档：预备铃、上课铃和下课铃播放什么、在哪里、何时播放。")))
         ->required();
     command->add_flag("--append", options->append,
-                      "Add the bells after the program's timers, rather than in their place.");
-    command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
+                      Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把铃声加在程序原有定时之后，而不是取代它们。")));
+    AddDryRunFlag(*command, options->dryRun);
     command->callback([options, &exitCode] {
         RunGuarded("generate", exitCode, [&] {
             const auto program = ProgramNamed("generate", options->program);

@@ -9,6 +9,7 @@
 #include "tools/card/Commands.h"
 #include "tools/card/HistoryChange.h"
 #include "tools/card/HistorySource.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -30,11 +31,14 @@ void AddHistoryCommand(CLI::App& app, int& exitCode) {
         std::optional<std::uint64_t> show;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* command =
-        app.add_subcommand("history", "List the writes kept on this computer of the card in FOLDER, newest first.");
-    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
-    command->add_flag("--json", options->json, "Print the entries as a JSON array.");
-    command->add_option("--show", options->show, "Say what the entry with this id changed.");
+    CLI::App* command = app.add_subcommand(
+        "history",
+        Tr(TAVREL_TRANSLATE_NOOP("CardTool", "列出本机保存的 FOLDER 中卡的写入记录，最新的在前。")));
+    AddFolderArgument(*command, options->folder);
+    command->add_flag("--json", options->json,
+                      Tr(TAVREL_TRANSLATE_NOOP("CardTool", "以 JSON 数组输出记录。")));
+    command->add_option("--show", options->show,
+                        Tr(TAVREL_TRANSLATE_NOOP("CardTool", "说出这个编号的记录改变了什么。")));
     command->callback([options, &exitCode] {
         RunGuarded("history", exitCode, [&] {
             auto recorder = RecorderFor("history", options->folder);

@@ -20,6 +20,7 @@
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
 #include "tools/card/PendingWrite.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -152,16 +153,16 @@ int Import(const Options& options) {
 
 void AddHolidaysCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<Options>();
-    CLI::App* command = app.add_subcommand("holidays",
-                                           "Put a year's days off, and its make-up workdays, from a holiday "
-                                           "calendar into the date lists of FOLDER.");
-    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
+    CLI::App* command = app.add_subcommand(
+        "holidays", Tr(TAVREL_TRANSLATE_NOOP(
+                        "CardTool", "把一年的放假日和调休上班日从节假日日历放入 FOLDER 的日期列表。")));
+    AddFolderArgument(*command, options->folder);
     AddCalendarOptions(*command, options->calendar, true);
     command->add_flag(
         "--add", options->add,
-        "Add the year's days missing from the lists, taking nothing away; without it the lists hold "
-        "the year's days and nothing else.");
-    command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
+        Tr(TAVREL_TRANSLATE_NOOP(
+            "CardTool", "只添加列表中缺少的当年日期，不删除任何日期；不加此项时，列表只保留当年的日期。")));
+    AddDryRunFlag(*command, options->dryRun);
     command->callback(
         [options, &exitCode] { RunGuarded(kCommand, exitCode, [&] { exitCode = Import(*options); }); });
 }

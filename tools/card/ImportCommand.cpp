@@ -11,6 +11,7 @@
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
 #include "tools/card/PendingWrite.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -39,10 +40,14 @@ void AddImportCommand(CLI::App& app, int& exitCode) {
         bool dryRun = false;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* command = app.add_subcommand("import", "Write the card that the JSON document FILE describes into FOLDER.");
-    command->add_option("FILE", options->file, "The document, as export writes it.")->required();
-    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
-    command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
+    CLI::App* command = app.add_subcommand(
+        "import", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把 JSON 文档 FILE 描述的卡写入 FOLDER。")));
+    command
+        ->add_option("FILE", options->file,
+                     Tr(TAVREL_TRANSLATE_NOOP("CardTool", "文档，即 export 写出的那种。")))
+        ->required();
+    AddFolderArgument(*command, options->folder);
+    AddDryRunFlag(*command, options->dryRun);
     command->callback([options, &exitCode] {
         RunGuarded("import", exitCode, [&] {
             core::FileSystem& fs = *Context().fs;

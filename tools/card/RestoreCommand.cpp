@@ -10,6 +10,7 @@
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
 #include "tools/card/HistorySource.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -58,12 +59,19 @@ void AddRestoreCommand(CLI::App& app, int& exitCode) {
     };
     auto options = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand(
-        "restore", "Put a file of the card in FOLDER back as it was before the write ENTRY, or the whole card as it was at a moment.");
-    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
-    command->add_option("ENTRY", options->entry, "The id of a history entry (see history): its file goes back to what it held before that write.");
+        "restore",
+        Tr(TAVREL_TRANSLATE_NOOP(
+            "CardTool",
+            "把 FOLDER 中卡的一个文件恢复成写入 ENTRY 之前的样子，或把整张卡恢复成某一时刻的样子。")));
+    AddFolderArgument(*command, options->folder);
+    command->add_option("ENTRY", options->entry,
+                        Tr(TAVREL_TRANSLATE_NOOP(
+                            "CardTool", "历史记录的编号（见 history）：它的文件恢复成那次写入之前的内容。")));
     command->add_option("--all-before", options->allBefore,
-                        "Every file the history knows back to what it held at this moment (2026-12-11T08:00, local time unless it ends in Z or +08:00).");
-    command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
+                        Tr(TAVREL_TRANSLATE_NOOP("CardTool",
+                                                 "历史记录中的每个文件都恢复成这一时刻的内容（2026-12-11T08:"
+                                                 "00，除非以 Z 或 +08:00 结尾，否则为本地时间）。")));
+    AddDryRunFlag(*command, options->dryRun);
     command->callback([options, &exitCode] {
         RunGuarded("restore", exitCode, [&] {
             if (options->entry.has_value() == !options->allBefore.empty()) {

@@ -14,6 +14,7 @@
 #include "tools/card/Commands.h"
 #include "tools/card/DraftEdit.h"
 #include "tools/card/ProgramArgument.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -98,22 +99,25 @@ std::optional<int> Shift(core::ProgramDraft& draft, const Range& range, int minu
 
 void AddShiftCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<Options>();
-    CLI::App* command = app.add_subcommand("shift",
-                                           "Move the timers of PROGRAM in FOLDER whose start lies in a range "
-                                           "by a number of minutes, start and end alike.");
-    command->add_option("FOLDER", options->folder, "The card's folder.")->required();
+    CLI::App* command = app.add_subcommand(
+        "shift",
+        Tr(TAVREL_TRANSLATE_NOOP(
+            "CardTool",
+            "把 FOLDER 中 PROGRAM 里开始时间在某个范围内的定时移动若干分钟，开始和结束时间一起移动。")));
+    AddFolderArgument(*command, options->folder);
+    AddProgramArgument(*command, options->program);
     command
-        ->add_option("PROGRAM", options->program,
-                     "The program: SCH01 ... SCH04, SPSCH01 ... SPSCH06 (.DAT and any case allowed).")
-        ->required();
-    command->add_option("--minutes", options->minutes, "How far: minutes later, or earlier when negative.")
+        ->add_option("--minutes", options->minutes,
+                     Tr(TAVREL_TRANSLATE_NOOP("CardTool", "移动多少：推后的分钟数，为负数时提前。")))
         ->required();
     command->add_option("--from", options->from,
-                        "Only timers starting at this time (HH:MM) or later; without it, from 00:00.");
+                        Tr(TAVREL_TRANSLATE_NOOP(
+                            "CardTool", "只移动在这个时间（HH:MM）或之后开始的定时；不给时从 00:00 起。")));
     command->add_option("--to", options->to,
-                        "Only timers starting at this time or earlier, its whole minute (HH:MM: up to "
-                        "HH:MM:59); without it, to 23:59:59.");
-    command->add_flag("--dry-run", options->dryRun, "Say what would change, and write nothing.");
+                        Tr(TAVREL_TRANSLATE_NOOP("CardTool",
+                                                 "只移动在这个时间或之前开始的定时，含这一整分钟（HH:MM 即到 "
+                                                 "HH:MM:59 为止）；不给时到 23:59:59。")));
+    AddDryRunFlag(*command, options->dryRun);
     command->callback([options, &exitCode] {
         RunGuarded("shift", exitCode, [&] {
             const auto program = ProgramNamed("shift", options->program);

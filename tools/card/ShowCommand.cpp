@@ -10,6 +10,7 @@
 #include "core/cardjson/TimerJson.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -63,9 +64,14 @@ void AddShowCommand(CLI::App& app, int& exitCode) {
         std::string program;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* show = app.add_subcommand("show", "Show the card in FOLDER as a person reads it.");
-    show->add_option("FOLDER", options->folder, "The card's folder.")->required();
-    show->add_option("--program", options->program, "Only this file: SCH01 ... SPSCH06, SDATE01 ... SDATE06.")
+    CLI::App* show =
+        app.add_subcommand("show", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "按人读的方式显示 FOLDER 中的卡。")));
+    AddFolderArgument(*show, options->folder);
+    show->add_option(
+            "--program", options->program,
+            Tr(TAVREL_TRANSLATE_NOOP(
+                "CardTool",
+                "只显示这个文件：SCH01 ... SPSCH06、SDATE01 ... SDATE06（可带 .DAT，大小写均可）。")))
         ->check(CLI::IsMember(AllStems()));
     show->callback([options, &exitCode] {
         RunGuarded("show", exitCode, [&] { exitCode = Show(options->folder, options->program); });
