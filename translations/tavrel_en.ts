@@ -667,6 +667,10 @@ Edits the general schedule, the special schedule and the special dates that the 
         <source>只显示这个文件：SCH01 ... SPSCH06、SDATE01 ... SDATE06（可带 .DAT，大小写均可）。</source>
         <translation>Only this file: SCH01 ... SPSCH06, SDATE01 ... SDATE06 (.DAT and any case allowed).</translation>
     </message>
+    <message>
+        <source>卡上没有发现问题。</source>
+        <translation>No findings on the card.</translation>
+    </message>
 </context>
 <context>
     <name>CardWords</name>
@@ -1058,6 +1062,10 @@ Edits the general schedule, the special schedule and the special dates that the 
         <source>）</source>
         <translation>)</translation>
     </message>
+    <message>
+        <source>%1 不是卡上的文件。文件的名字（可带 .DAT，不分大小写）：</source>
+        <translation>%1 is not a file of the card. The files&apos; names (.DAT and any case allowed):</translation>
+    </message>
 </context>
 <context>
     <name>DatePage</name>
@@ -1359,10 +1367,6 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>The music timer has no music files.</translation>
     </message>
     <message>
-        <source>定时有音乐文件在外置SD卡的文件夹中找不到。</source>
-        <translation>The timer has music files that are not in the SD card folder.</translation>
-    </message>
-    <message>
         <source>定时的时间、定时模式、播放模式、循环模式或收音机频率超出了范围。</source>
         <translation>A time, the timer mode, the play mode, the repeat mode or the radio frequency of the timer is out of range.</translation>
     </message>
@@ -1401,6 +1405,10 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>调休上班的日期表中有这一天，但日历上这一天不调休上班。</source>
         <translation>The list of make-up workdays holds this day, but the calendar has no make-up workday on it.</translation>
+    </message>
+    <message>
+        <source>定时的这些音乐文件在外置SD卡的文件夹中找不到：</source>
+        <translation>These music files of the timer are not in the SD card folder:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/dates/SpecialDateFile.h"
 
@@ -26,9 +27,14 @@ struct Finding {
     // The sentence in Chinese (UTF-8), from the text table: the window translates it under the
     // context "Finding". Static text, never null.
     const char* message = "";
+    // What the finding is about, by name: the music files a timer plays that are not on the card.
+    std::vector<std::string> subjects;
 
     bool operator==(const Finding&) const = default;
 };
+
+// The subjects after the sentence: " A.MP3, B.MP3"; empty without any.
+std::string SubjectsText(const Finding& finding);
 
 // "MM-DD", e.g. "02-29"; values above 99 are written whole.
 std::string DateText(SpecialDate date);

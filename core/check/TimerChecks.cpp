@@ -3,6 +3,7 @@
 
 #include "core/check/CheckSteps.h"
 #include "core/check/TimerFacts.h"
+#include "core/text/Utf.h"
 
 namespace core::check {
 
@@ -26,11 +27,17 @@ bool HasBadValue(const TimerRecord& r) {
            r.loopMode > 1 || (r.mode == kRadioTimer && !IsChannel(r.frequency));
 }
 
-// Music the player looks for on the SD card and that the card's folder does not hold.
-bool LacksMusic(const TimerData& timer, const FolderNames& names) {
-    if (timer.source != MusicSource::External) return false;
-    return std::any_of(timer.musicNames.begin(), timer.musicNames.end(),
-                       [&](const std::u16string& name) { return !names.Contains(name); });
+// The music the player looks for on the SD card and that the card's folder does not hold, each
+// named once, in the timer's order.
+std::vector<std::string> MissingMusic(const TimerData& timer, const FolderNames& names) {
+    std::vector<std::string> missing;
+    if (timer.source != MusicSource::External) return missing;
+    for (const std::u16string& name : timer.musicNames) {
+        std::string utf8 = LooseUtf8Of(name);
+        if (!names.Contains(name) && std::find(missing.begin(), missing.end(), utf8) == missing.end())
+            missing.push_back(std::move(utf8));
+    }
+    return missing;
 }
 
 }  // namespace
@@ -46,7 +53,13 @@ void CheckTimers(const CardFile& file, const FolderNames& names, FindingList& ou
         if (DaysOf(file.id.kind, r) == 0) add(kNoWeekday);
         if (PlaysInZones(r) && (r.zones & kAllZones) == 0) add(kNoZone);
         if (r.mode == kMusicTimer && timer.musicNames.empty()) add(kNoMusic);
-        if (r.mode == kMusicTimer && LacksMusic(timer, names)) add(kMissingMusic);
+        if (r.mode == kMusicTimer) {
+            if (auto missing = MissingMusic(timer, names); !missing.empty()) {
+                Finding& finding = out.Add(file.id, kMissingMusic);
+                finding.timer = number;
+                finding.subjects = std::move(missing);
+            }
+        }
         if (HasBadValue(r)) add(kBadValue);
     }
 }

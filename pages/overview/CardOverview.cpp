@@ -142,7 +142,8 @@ QString FindingText(const core::Finding& finding) {
     if (finding.otherFile)
         where += QCoreApplication::translate("Overview", "、") + QString::fromStdString(*finding.otherFile);
     return where + QCoreApplication::translate("Overview", "：") +
-           QCoreApplication::translate("Finding", finding.message);
+           QCoreApplication::translate("Finding", finding.message) +
+           QString::fromStdString(core::SubjectsText(finding));
 }
 
 QString SeverityText(core::Severity severity) {

@@ -33,6 +33,8 @@ TEST(CheckCardFolder, MusicIsLookedUpInTheFolderListing) {
 
     ASSERT_TRUE(findings.ok());
     EXPECT_EQ(Describe(*findings), std::vector<std::string>{"SCH01.DAT #1 warning missing-music"});
+    // The finding names the file it misses, and only that one.
+    EXPECT_EQ(findings->front().subjects, std::vector<std::string>{"Gone.mp3"});
 }
 
 TEST(CheckCardFolder, DeadBytesAfterTheLastTimerAreNoDamage) {

@@ -34,12 +34,12 @@ void LayFaultyCard(CardFolder& card) {
         .File("SDATE02.DAT", {3, 8, 2, 30});
 }
 
-TEST(CardToolCheck, CleanCardPrintsNothingAndExitsZero) {
+TEST(CardToolCheck, CleanCardSaysSoInOneLineAndExitsZero) {
     CardFolder card;
     LayCleanCard(card);
     const Outcome text = RunTool({"check", card.path()});
     EXPECT_EQ(text.exitCode, 0);
-    EXPECT_EQ(text.out, "");
+    EXPECT_EQ(text.out, "卡上没有发现问题。\n");
     EXPECT_EQ(text.err, "");
 
     const Outcome json = RunTool({"check", "--json", card.path()});
@@ -231,7 +231,8 @@ TEST(CardToolArguments, ReachTheToolWhole) {
         SCOPED_TRACE(word);
         const Outcome run = RunTool({"show", card.path(), "--program", word});
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.err.find("--program: " + word + " not in"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("tavrel-card show: " + word + " 不是卡上的文件。"), std::string::npos)
+            << run.err;
     }
 }
 

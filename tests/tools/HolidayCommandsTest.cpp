@@ -384,7 +384,7 @@ TEST(CheckAgainstACalendar, ListsThatHoldTheYearGiveNoFindings) {
     const Outcome same =
         RunOnCard(tool, {"check", "F", "--calendar", "builtin", "--year", "2025", "--off", "1"});
     EXPECT_EQ(same.exitCode, 0) << same.out;
-    EXPECT_EQ(same.out, "");
+    EXPECT_EQ(same.out, "卡上没有发现问题。\n");
     const Outcome next =
         RunOnCard(tool, {"check", "F", "--calendar", "builtin", "--year", "2026", "--off", "1"});
     EXPECT_EQ(next.exitCode, 1);

@@ -43,7 +43,7 @@ std::string Line(const Finding& f) {
         line += WithValue(Tr(TAVREL_TRANSLATE_NOOP("CardTool", " 和定时 %1")), std::to_string(*f.other));
     if (f.date) line += " " + core::DateText(*f.date);
     if (f.otherFile) line += WithValue(Tr(TAVREL_TRANSLATE_NOOP("CardTool", " 和 %1")), *f.otherFile);
-    return line + ": " + SeverityWord(f.severity) + " " + f.code + ": " + f.message;
+    return line + ": " + SeverityWord(f.severity) + " " + f.code + ": " + f.message + core::SubjectsText(f);
 }
 
 nlohmann::ordered_json Json(const Finding& f) {
@@ -55,13 +55,16 @@ nlohmann::ordered_json Json(const Finding& f) {
     if (f.other) object["other"] = *f.other;
     if (f.otherFile) object["other_file"] = *f.otherFile;
     if (f.date) object["date"] = core::DateText(*f.date);
-    object["message"] = f.message;
+    if (!f.subjects.empty()) object["subjects"] = f.subjects;
+    object["message"] = f.message + core::SubjectsText(f);
     return object;
 }
 
 void Print(const std::vector<Finding>& findings, bool json) {
     if (!json) {
         for (const Finding& f : findings) std::cout << Line(f) << '\n';
+        if (findings.empty())
+            std::cout << Tr(TAVREL_TRANSLATE_NOOP("CardTool", "卡上没有发现问题。")) << '\n';
         return;
     }
     auto array = nlohmann::ordered_json::array();

@@ -21,23 +21,45 @@ std::string UpperCase(std::string_view text) {
 
 }  // namespace
 
-std::optional<core::CardFileId> ProgramOfName(std::string_view name) {
+std::optional<core::CardFileId> CardFileOfName(std::string_view name) {
     std::string stem = UpperCase(name);
     constexpr std::string_view kExtension = ".DAT";
     if (stem.ends_with(kExtension)) stem.resize(stem.size() - kExtension.size());
-    const auto id = core::cardjson::FileOfStem(stem);
+    return core::cardjson::FileOfStem(stem);
+}
+
+std::optional<core::CardFileId> ProgramOfName(std::string_view name) {
+    const auto id = CardFileOfName(name);
     if (!id || !core::HoldsTimers(id->kind)) return std::nullopt;
     return id;
 }
 
-std::optional<core::CardFileId> ProgramNamed(const std::string& command, const std::string& name) {
-    if (const auto id = ProgramOfName(name)) return id;
+namespace {
+
+// The file `name` names among those `takes`, or none after saying on stderr that it names none of
+// them, with the names that do.
+std::optional<core::CardFileId> FileNamed(const std::string& command, const std::string& name,
+                                          bool (*takes)(core::CardFileKind), std::string_view unknown) {
+    if (const auto id = CardFileOfName(name); id && takes(id->kind)) return id;
     std::string names;
     for (const core::CardFileId id : core::AllCardFiles()) {
-        if (core::HoldsTimers(id.kind)) names += (names.empty() ? "" : " ") + core::cardjson::FileStem(id);
+        if (takes(id.kind)) names += (names.empty() ? "" : " ") + core::cardjson::FileStem(id);
     }
-    Complain(command, WithValue(core::CardWord("program.unknown"), name) + names);
+    Complain(command, WithValue(core::CardWord(unknown), name) + names);
     return std::nullopt;
+}
+
+bool AnyFile(core::CardFileKind) { return true; }
+
+}  // namespace
+
+std::optional<core::CardFileId> ProgramNamed(const std::string& command, const std::string& name) {
+    return FileNamed(
+        command, name, [](core::CardFileKind kind) { return core::HoldsTimers(kind); }, "program.unknown");
+}
+
+std::optional<core::CardFileId> CardFileNamed(const std::string& command, const std::string& name) {
+    return FileNamed(command, name, AnyFile, "file.unknown");
 }
 
 }  // namespace cardtool

@@ -10,6 +10,7 @@
 #include "core/cardjson/TimerJson.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
+#include "tools/card/ProgramArgument.h"
 #include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
@@ -17,12 +18,6 @@ namespace cardtool {
 namespace {
 
 using namespace core::cardjson;
-
-std::vector<std::string> AllStems() {
-    std::vector<std::string> stems;
-    for (const core::CardFileId id : core::AllCardFiles()) stems.push_back(FileStem(id));
-    return stems;
-}
 
 // Says one file; false when it could not be read whole.
 bool ShowFile(const std::string& folder, core::CardFileId id) {
@@ -46,11 +41,13 @@ bool ShowFile(const std::string& folder, core::CardFileId id) {
     return head.state == core::CardFileState::Read || head.state == core::CardFileState::Absent;
 }
 
-int Show(const std::string& folder, const std::string& only) {
+int Show(const std::string& folder, const std::string& name) {
+    std::optional<core::CardFileId> only;
+    if (!name.empty() && !(only = CardFileNamed("show", name))) return kExitFailed;
     if (!FolderListed("show", folder)) return kExitFailed;
     bool whole = true;
     for (const core::CardFileId id : core::AllCardFiles()) {
-        if (!only.empty() && FileStem(id) != only) continue;
+        if (only && id != *only) continue;
         whole = ShowFile(folder, id) && whole;
     }
     return whole ? kExitClean : kExitFileError;
@@ -68,11 +65,10 @@ void AddShowCommand(CLI::App& app, int& exitCode) {
         app.add_subcommand("show", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "按人读的方式显示 FOLDER 中的卡。")));
     AddFolderArgument(*show, options->folder);
     show->add_option(
-            "--program", options->program,
-            Tr(TAVREL_TRANSLATE_NOOP(
-                "CardTool",
-                "只显示这个文件：SCH01 ... SPSCH06、SDATE01 ... SDATE06（可带 .DAT，大小写均可）。")))
-        ->check(CLI::IsMember(AllStems()));
+        "--program", options->program,
+        Tr(TAVREL_TRANSLATE_NOOP(
+            "CardTool",
+            "只显示这个文件：SCH01 ... SPSCH06、SDATE01 ... SDATE06（可带 .DAT，大小写均可）。")));
     show->callback([options, &exitCode] {
         RunGuarded("show", exitCode, [&] { exitCode = Show(options->folder, options->program); });
     });
