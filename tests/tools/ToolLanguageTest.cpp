@@ -1,0 +1,134 @@
+// The built tavrel-card in each language it speaks, chosen by --lang or the locale, on the lines a
+// person reads first: a finding, a clean card, a refusal, a program named loosely.
+#include <gtest/gtest.h>
+
+#include "tests/card/NamedCases.h"
+#include "tests/core/Samples.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/ToolRun.h"
+
+namespace {
+
+using namedcases::PrintTo;
+using namespace toolrun;
+
+// One command line and the first line it says, on stdout or on stderr.
+struct LineCase {
+    const char* name;
+    std::vector<std::string> arguments;  // CARD: a clean card, MUSIC: one missing music, NONE: no folder
+    std::string lang;                    // LANG; LC_ALL and LC_MESSAGES are empty
+    int exitCode;
+    bool onStderr;
+    std::string firstLine;
+};
+
+const LineCase kCases[] = {
+    // The language: --lang before or after the command, else the locale.
+    {"CleanCardInEnglish", {"--lang", "en", "check", "CARD"}, "C", 0, false, "No findings on the card."},
+    {"LangAfterTheCommand", {"check", "CARD", "--lang=en"}, "C", 0, false, "No findings on the card."},
+    {"EnglishLocale", {"check", "CARD"}, "en_US.UTF-8", 0, false, "No findings on the card."},
+    {"CLocaleIsChinese", {"check", "CARD"}, "C", 0, false, "卡上没有发现问题。"},
+    {"LangOverTheLocale", {"--lang", "zh", "check", "CARD"}, "en_US.UTF-8", 0, false, "卡上没有发现问题。"},
+    {"HelpInChinese", {"--help"}, "C", 0, false, "处理时程播放器 SD 卡文件夹中的文件。"},
+    {"HelpInEnglish",
+     {"--help"},
+     "en_GB.UTF-8",
+     0,
+     false,
+     "Works on the files of a schedule player's SD card folder."},
+    {"FindingInEnglish",
+     {"--lang", "en", "check", "MUSIC"},
+     "C",
+     1,
+     false,
+     "SCH01.DAT timer 1: warning missing-music: These music files of the timer are not in the SD card "
+     "folder: "
+     "Gone.mp3, Lost.mp3"},
+    {"FindingInChinese",
+     {"check", "MUSIC"},
+     "C",
+     1,
+     false,
+     "SCH01.DAT 定时 1: 警告 missing-music: 定时的这些音乐文件在外置SD卡的文件夹中找不到： Gone.mp3, "
+     "Lost.mp3"},
+    {"FileErrorInEnglish",
+     {"--lang", "en", "check", "NONE"},
+     "C",
+     2,
+     true,
+     "tavrel-card check: NONE was not found."},
+    // Programs by name, as the files are called or their stems, in any case.
+    {"ShowProgramStem",
+     {"show", "CARD", "--program", "SCH02"},
+     "C",
+     0,
+     false,
+     "SCH02 第二组程序：文件不存在。"},
+    {"ShowProgramFileName",
+     {"show", "CARD", "--program", "sch01.dat"},
+     "en",
+     0,
+     false,
+     "SCH01 Program 1: 2 timers"},
+    {"ShowDateList",
+     {"show", "CARD", "--program", "sdate01"},
+     "C",
+     0,
+     false,
+     "SDATE01 第一组程序：2个日期 03-08 12-25"},
+    {"ShiftProgramFileName",
+     {"shift", "CARD", "sch01.dat", "--minutes", "5", "--dry-run", "--lang", "en"},
+     "C",
+     0,
+     false,
+     "SCH01 Program 1 Timer 1 Before: Start 08:30:00 After: Start 08:35:00"},
+    {"UnknownCommand",
+     {"frob", "CARD"},
+     "en_US.UTF-8",
+     2,
+     true,
+     "tavrel-card: There is no command \"frob\". The commands are: check show export import diff history "
+     "restore "
+     "shift generate holidays"},
+    {"UnknownCommandInChinese",
+     {"--lang", "zh", "frob"},
+     "C",
+     2,
+     true,
+     "tavrel-card: 没有“frob”这个命令。命令有： check show export import diff history restore shift generate "
+     "holidays"},
+};
+
+class ToolLanguage : public ::testing::TestWithParam<LineCase> {};
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+TEST_P(ToolLanguage, SaysItsFirstLine) {
+    const LineCase& c = GetParam();
+    CardFolder clean;
+    clean.Program("SCH01.DAT", {samples::WeekdayMusic().stored, samples::PowerAt(7).stored})
+        .Program("SPSCH01.DAT", {samples::NoonRadio().stored})
+        .File("SDATE01.DAT", {3, 8, 12, 25});
+    CardFolder music;
+    music.Program("SCH01.DAT",
+                  {samples::WeekdayMusic({u"Gone.mp3", u"Lost.mp3"}, core::MusicSource::External).stored});
+    testsupport::TempFolder scratch;
+    const std::pair<std::string, std::string> places[] = {
+        {"CARD", clean.path()}, {"MUSIC", music.path()}, {"NONE", scratch / "none"}};
+    const auto placed = [&](std::string word) {
+        for (const auto& [token, path] : places) {
+            if (const auto at = word.find(token); at != std::string::npos)
+                word.replace(at, token.size(), path);
+        }
+        return word;
+    };
+    std::vector<std::string> arguments = c.arguments;
+    for (std::string& word : arguments) word = placed(word);
+    const Outcome run = RunTool(arguments, c.lang);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+    EXPECT_EQ(FirstLine(c.onStderr ? run.err : run.out), placed(c.firstLine)) << run.out << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ToolLanguage, ::testing::ValuesIn(kCases), namedcases::kCaseName);
+
+}  // namespace
