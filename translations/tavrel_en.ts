@@ -1066,6 +1066,26 @@ Edits the general schedule, the special schedule and the special dates that the 
         <source>%1 不是卡上的文件。文件的名字（可带 .DAT，不分大小写）：</source>
         <translation>%1 is not a file of the card. The files&apos; names (.DAT and any case allowed):</translation>
     </message>
+    <message>
+        <source>时间应写成 HH:MM:SS，在 00:00:00 到 23:59:59 之间。</source>
+        <translation>A time is written HH:MM:SS, from 00:00:00 to 23:59:59.</translation>
+    </message>
+    <message>
+        <source>星期应写成 sun、mon、tue、wed、thu、fri、sat 之一。</source>
+        <translation>A weekday is one of sun, mon, tue, wed, thu, fri, sat.</translation>
+    </message>
+    <message>
+        <source>日期应写成 MM-DD，而且是日历上有的一天。</source>
+        <translation>A date is written MM-DD and is a day of the calendar.</translation>
+    </message>
+    <message>
+        <source>分区应是 1 到 16 之间的数。</source>
+        <translation>A zone is a number from 1 to 16.</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列</source>
+        <translation>line %1, column %2</translation>
+    </message>
 </context>
 <context>
     <name>DatePage</name>

@@ -129,9 +129,10 @@ SpecialDate DateFromJson(const Json& value, const Place& at) {
     int used = 0;
     const bool shaped = text.size() == 5 && text[2] == '-' &&
                         std::all_of(text.begin(), text.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
-    if (!shaped || std::sscanf(text.c_str(), "%2u-%2u%n", &month, &day, &used) != 2 || used != 5) Fail(at, "out-of-range");
+    if (!shaped || std::sscanf(text.c_str(), "%2u-%2u%n", &month, &day, &used) != 2 || used != 5)
+        Fail(at, "bad-date");
     const SpecialDate date{static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day)};
-    if (!IsCalendarDay(date)) Fail(at, "out-of-range");
+    if (!IsCalendarDay(date)) Fail(at, "bad-date");
     return date;
 }
 

@@ -1,5 +1,6 @@
 #include "core/cardjson/ParseDocument.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -56,13 +57,36 @@ private:
     std::optional<DocumentError> m_repeated;
 };
 
+// Where the parser gave up on `text`, as a person counts: line and character from 1.
+DocumentError NotJson(std::string_view text) {
+    DocumentError error{"", "bad-json"};
+    std::size_t stop = text.size();
+    try {
+        [[maybe_unused]] const Json json = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        stop = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+    }
+    error.line = 1;
+    error.column = 1;
+    for (std::size_t i = 0; i < stop; ++i) {
+        if (text[i] == '\n') {
+            ++error.line;
+            error.column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++error.column;
+        }
+    }
+    return error;
+}
+
 }  // namespace
 
 ParsedDocument ParseDocument(std::string_view text) {
     RepeatedKeyFinder finder;
     ParsedDocument parsed;
     parsed.json = Json::parse(text, std::ref(finder), false);
-    if (parsed.json.is_discarded()) parsed.error = DocumentError{"", "bad-json"};
+    if (parsed.json.is_discarded())
+        parsed.error = NotJson(text);
     else if (finder.repeated()) parsed.error = finder.repeated();
     return parsed;
 }

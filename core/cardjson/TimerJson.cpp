@@ -34,6 +34,7 @@ std::uint16_t ChoiceFromJson(std::span<const ValueName> names, const Json& value
 struct Mask {
     std::span<const ValueName> bits;
     bool numbered = false;
+    std::string_view unknown = "out-of-range";  // the problem of an item that names no bit
 };
 
 const Mask& ZoneMask() {
@@ -42,7 +43,7 @@ const Mask& ZoneMask() {
         for (std::uint32_t z = 0; z < bits.size(); ++z) bits[z] = {1u << z, ""};
         return bits;
     }();
-    static const Mask mask{zones, true};
+    static const Mask mask{zones, true, "bad-zone"};
     return mask;
 }
 
@@ -65,12 +66,12 @@ std::uint32_t MaskFromJson(const Mask& mask, const Json& value, const Place& at)
     for (std::size_t k = 0; k < value.size(); ++k) {
         std::uint32_t bit = 0;
         if (mask.numbered) {
-            const auto zone = Number(value[k], at / k, mask.bits.size());
-            if (zone == 0) Fail(at / k, "out-of-range");
+            const auto zone = Number(value[k], at / k, 0xFFFFFFFF);
+            if (zone == 0 || zone > mask.bits.size()) Fail(at / k, mask.unknown);
             bit = mask.bits[zone - 1].value;
         } else {
             const auto known = ValueOf(mask.bits, Text(value[k], at / k));
-            if (!known) Fail(at / k, "out-of-range");
+            if (!known) Fail(at / k, mask.unknown);
             bit = *known;
         }
         if ((bits & bit) != 0) Fail(at / k, "repeated-value");
@@ -99,10 +100,10 @@ void TimeFromJson(const Json& value, const Place& at, std::span<std::uint8_t> hm
     const bool digitsAt = text.size() == 8 && text[2] == ':' && text[5] == ':';
     if (!digitsAt || std::sscanf(text.c_str(), "%2u:%2u:%2u%n", &h, &m, &s, &used) != 3 || used != 8 ||
         h >= 24 || m >= 60 || s >= 60) {
-        Fail(at, "out-of-range");
+        Fail(at, "bad-time");
     }
     for (const std::size_t k : {0, 1, 3, 4, 6, 7}) {
-        if (text[k] < '0' || text[k] > '9') Fail(at, "out-of-range");
+        if (text[k] < '0' || text[k] > '9') Fail(at, "bad-time");
     }
     hms[0] = static_cast<std::uint8_t>(h);
     hms[1] = static_cast<std::uint8_t>(m);
@@ -140,7 +141,9 @@ std::uint16_t ChannelFromJson(std::uint16_t mode, const Json& timer, const Place
 
 }  // namespace
 
-std::uint32_t WeekdaysFromJson(const Json& value, const Place& at) { return MaskFromJson({WeekdayBits()}, value, at); }
+std::uint32_t WeekdaysFromJson(const Json& value, const Place& at) {
+    return MaskFromJson({WeekdayBits(), false, "bad-weekday"}, value, at);
+}
 std::uint32_t PowerFromJson(const Json& value, const Place& at) { return MaskFromJson({PowerBits()}, value, at); }
 std::uint32_t ZonesFromJson(const Json& value, const Place& at) { return MaskFromJson(ZoneMask(), value, at); }
 

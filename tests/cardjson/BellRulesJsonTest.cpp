@@ -69,7 +69,8 @@ TEST_P(BadBellRules, AreRefusedNamingThePlace) {
 INSTANTIATE_TEST_SUITE_P(
     Documents, BadBellRules,
     ::testing::Values(
-        BadCase{"NotJson", R"({"start": )", {"", "bad-json"}}, BadCase{"Empty", "", {"", "bad-json"}},
+        BadCase{"NotJson", R"({"start": )", {"", "bad-json", 1, 11}},
+        BadCase{"Empty", "", {"", "bad-json", 1, 1}},
         BadCase{"NotAnObject", R"(["start"])", {"", "wrong-type"}},
         BadCase{
             "KindTwice", R"({"start": {}, "end": {}, "start": {"seconds": 5}})", {"/start", "repeated-key"}},
@@ -90,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LongerThanADay", R"({"end": {"seconds": 86401}})", {"/end/seconds", "out-of-range"}},
         BadCase{"SecondsAsText", R"({"end": {"seconds": "20"}})", {"/end/seconds", "wrong-type"}},
         BadCase{"SecondsFraction", R"({"end": {"seconds": 2.5}})", {"/end/seconds", "wrong-type"}},
-        BadCase{"Zone17", R"({"end": {"zones": [1, 17]}})", {"/end/zones/1", "out-of-range"}},
-        BadCase{"Zone0", R"({"end": {"zones": [0]}})", {"/end/zones/0", "out-of-range"}},
+        BadCase{"Zone17", R"({"end": {"zones": [1, 17]}})", {"/end/zones/1", "bad-zone"}},
+        BadCase{"Zone0", R"({"end": {"zones": [0]}})", {"/end/zones/0", "bad-zone"}},
         BadCase{"ZoneTwice", R"({"end": {"zones": [2, 2]}})", {"/end/zones/1", "repeated-value"}},
         BadCase{"ZonesAsMask", R"({"end": {"zones": 65535}})", {"/end/zones", "wrong-type"}},
-        BadCase{"Weekday", R"({"start": {"weekdays": ["monday"]}})", {"/start/weekdays/0", "out-of-range"}},
+        BadCase{"Weekday", R"({"start": {"weekdays": ["monday"]}})", {"/start/weekdays/0", "bad-weekday"}},
         BadCase{"WeekdaysAsMask", R"({"start": {"weekdays": 62}})", {"/start/weekdays", "wrong-type"}},
         BadCase{"Power", R"({"start": {"power": ["power4"]}})", {"/start/power/0", "out-of-range"}},
         BadCase{"Medium", R"({"start": {"medium": "C"}})", {"/start/medium", "out-of-range"}},

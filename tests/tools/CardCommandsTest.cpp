@@ -161,12 +161,12 @@ TEST(CardToolImport, DryRunWritesNothing) {
     EXPECT_TRUE(target.Contents().empty());
 }
 
-TEST(CardToolImport, BadDocumentNamesThePlaceInPointerAndWords) {
+TEST(CardToolImport, BadDocumentNamesThePlaceInWordsAndWhatIsExpected) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"format":"tavrel-card","version":1,"programs":{"SCH01":{"timers":[{"mode":"power","start":"25:61:00"}]}}})",
-         "/programs/SCH01/timers/0/start: SCH01 节目序号 1 开始时间: 值超出了范围。"},
+         "SCH01 节目序号 1 开始时间: 时间应写成 HH:MM:SS，在 00:00:00 到 23:59:59 之间。"},
         {R"({"format":"tavrel-card","version":1,"programs":{"SCH01":{"timers":[]},"SCH01":{"timers":[]}}})",
-         "/programs/SCH01: SCH01: 同一个对象中同一个字段出现了不止一次。"},
+         "SCH01: 同一个对象中同一个字段出现了不止一次。"},
     };
     for (const auto& [text, complaint] : cases) {
         CardFolder card;
@@ -188,7 +188,8 @@ TEST(CardToolImport, TextThatIsNotJsonIsNamedByItsFile) {
     testsupport::WriteFileBytes(scratch / "card.json", {'{', '"'});
     const Outcome run = RunTool({"import", scratch / "card.json", card.path()});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "tavrel-card import: " + (scratch / "card.json") + ": 不是有效的JSON。\n");
+    EXPECT_EQ(run.err,
+              "tavrel-card import: " + (scratch / "card.json") + ": 第 1 行第 3 列: 不是有效的JSON。\n");
     EXPECT_TRUE(card.Contents().empty());
 }
 

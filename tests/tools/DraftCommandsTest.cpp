@@ -256,8 +256,8 @@ const RefusedCase kRefusals[] = {
      "tavrel-card generate: timetable.csv: 这些课的铃声将晚于 23:59:59，什么都没有写：晚自习（第 3 "
      "行）、夜（第 4 行）\n",
      "节次,开始,结束\n第一节,08:00,08:45\n晚自习,23:00,23:59:40\n夜,23:50,23:59:59\n"},
-    {"RulesNotJson", Generating("SCH01"), 2, "tavrel-card generate: rules.json: 不是有效的JSON。\n",
-     kTimetable, "{"},
+    {"RulesNotJson", Generating("SCH01"), 2,
+     "tavrel-card generate: rules.json: 第 1 行第 2 列: 不是有效的JSON。\n", kTimetable, "{"},
     {"RulesOutOfRange", Generating("SCH01"), 2, "/start/seconds", kTimetable, R"({"start": {"seconds": 0}})"},
     {"RulesUnknownField", Generating("SCH01"), 2, "/start/volume", kTimetable, R"({"start": {"volume": 3}})"},
     {"MissingTimetable",

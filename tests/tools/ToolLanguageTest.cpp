@@ -15,7 +15,8 @@ using namespace toolrun;
 // One command line and the first line it says, on stdout or on stderr.
 struct LineCase {
     const char* name;
-    std::vector<std::string> arguments;  // CARD: a clean card, MUSIC: one missing music, NONE: no folder
+    std::vector<std::string> arguments;  // CARD: a clean card, MUSIC: one missing music, NONE: no folder,
+                                         // DOC: a document with a time "8:00"
     std::string lang;                    // LANG; LC_ALL and LC_MESSAGES are empty
     int exitCode;
     bool onStderr;
@@ -82,6 +83,19 @@ const LineCase kCases[] = {
      0,
      false,
      "SCH01 Program 1 Timer 1 Before: Start 08:30:00 After: Start 08:35:00"},
+    // What a document should have held, in the language spoken.
+    {"ImportTimeInEnglish",
+     {"--lang", "en", "import", "DOC", "CARD", "--dry-run"},
+     "C",
+     2,
+     true,
+     "tavrel-card import: SCH01 Timer 1 Start: A time is written HH:MM:SS, from 00:00:00 to 23:59:59."},
+    {"ImportTimeInChinese",
+     {"import", "DOC", "CARD", "--dry-run"},
+     "C",
+     2,
+     true,
+     "tavrel-card import: SCH01 节目序号 1 开始时间: 时间应写成 HH:MM:SS，在 00:00:00 到 23:59:59 之间。"},
     {"UnknownCommand",
      {"frob", "CARD"},
      "en_US.UTF-8",
@@ -113,8 +127,14 @@ TEST_P(ToolLanguage, SaysItsFirstLine) {
     music.Program("SCH01.DAT",
                   {samples::WeekdayMusic({u"Gone.mp3", u"Lost.mp3"}, core::MusicSource::External).stored});
     testsupport::TempFolder scratch;
-    const std::pair<std::string, std::string> places[] = {
-        {"CARD", clean.path()}, {"MUSIC", music.path()}, {"NONE", scratch / "none"}};
+    const std::string document =
+        R"({"format":"tavrel-card","version":1,"programs":{"SCH01":{"timers":[{"mode":"power","start":"8:00"}]}}})";
+    testsupport::WriteFileBytes(scratch / "card.json",
+                                std::vector<std::uint8_t>(document.begin(), document.end()));
+    const std::pair<std::string, std::string> places[] = {{"CARD", clean.path()},
+                                                          {"MUSIC", music.path()},
+                                                          {"NONE", scratch / "none"},
+                                                          {"DOC", scratch / "card.json"}};
     const auto placed = [&](std::string word) {
         for (const auto& [token, path] : places) {
             if (const auto at = word.find(token); at != std::string::npos)

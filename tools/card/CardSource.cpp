@@ -126,8 +126,14 @@ std::optional<std::string> InputText(const std::string& command, const std::stri
 }
 
 void ComplainAbout(const std::string& command, const std::string& file, const DocumentError& e) {
-    std::string where = e.pointer.empty() ? file : e.pointer;
-    if (const std::string words = PlaceWords(e.pointer); !words.empty()) where += ": " + words;
+    // The place in the card's own words where there are some: a JSON pointer's field names are
+    // not the language spoken.
+    const std::string words = PlaceWords(e.pointer);
+    std::string where = !words.empty() ? words : e.pointer.empty() ? file : e.pointer;
+    if (e.line > 0) {
+        where += ": " + WithValue(WithValue(core::CardWord("place.line-column"), std::to_string(e.line)),
+                                  std::to_string(e.column), "%2");
+    }
     Complain(command, where + ": " + std::string(core::CardWord("problem." + e.problem)));
 }
 
