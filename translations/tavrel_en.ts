@@ -1827,10 +1827,6 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Special program</translation>
     </message>
     <message>
-        <source>%1月%2日</source>
-        <translation>%1/%2</translation>
-    </message>
-    <message>
         <source>%1 同时在 %2 中：不能确定运行哪一个特殊程序。</source>
         <translation>%1 is in %2 at once: which special program runs cannot be told.</translation>
     </message>
@@ -1915,10 +1911,6 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>%1 dates</translation>
     </message>
     <message>
-        <source>%1月</source>
-        <translation>M%1</translation>
-    </message>
-    <message>
         <source>全卡总览报告</source>
         <translation>Card Overview Report</translation>
     </message>
@@ -1977,6 +1969,66 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>导入节假日...</source>
         <translation>Import Holidays...</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>%1%2日</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>音乐</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>在新窗口中打开</source>
+        <translation>Open in a window</translation>
     </message>
 </context>
 <context>

@@ -156,7 +156,7 @@ void WriteDateCalendar(ReportPages& pages, const core::Card& card) {
     for (int month = 1; month <= 12; ++month) {
         top = pages.Take(rowHeight);
         painter.drawText(QRectF(0, top, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QCoreApplication::translate("Overview", "%1月").arg(month));
+                         MonthName(month));
         for (int day = 1; day <= 31; ++day) {
             const QRectF box(labelWidth + (day - 1) * cell, top, cell, rowHeight);
             if (day > kDaysInMonth[month - 1]) {

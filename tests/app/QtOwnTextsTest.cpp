@@ -38,7 +38,8 @@ TEST_P(QtOwnTexts, FollowTheWindowsLanguage) {
     EXPECT_EQ(box->button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), QString::fromUtf8(c.ok));
     QMessageBox question(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
                          QMessageBox::Ok | QMessageBox::Cancel);
-    EXPECT_EQ(question.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QString::fromUtf8(c.cancel));
+    EXPECT_EQ(question.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+              QString::fromUtf8(c.cancel));
 
     // Qt's own file dialog, as the window uses it on every platform.
     QFileDialog dialog(nullptr, QStringLiteral("t"));

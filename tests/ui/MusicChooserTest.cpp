@@ -22,7 +22,8 @@ void WhenOpen(std::function<void(QFileDialog&)> act) {
     QObject::connect(timer, &QTimer::timeout, [timer, act, ticks] {
         QFileDialog* dialog = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* open = qobject_cast<QFileDialog*>(widget); open != nullptr && open->isVisible()) dialog = open;
+            if (auto* open = qobject_cast<QFileDialog*>(widget); open != nullptr && open->isVisible())
+                dialog = open;
         }
         if (dialog == nullptr && ++*ticks < 500) return;
         timer->stop();
