@@ -1895,16 +1895,8 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Medium</translation>
     </message>
     <message>
-        <source>音乐数</source>
-        <translation>Music</translation>
-    </message>
-    <message>
         <source>特殊日期（格中数字为日期表编号）</source>
         <translation>Special dates (a cell shows the numbers of the date lists holding it)</translation>
-    </message>
-    <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 个日期</source>
@@ -2029,6 +2021,36 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>在新窗口中打开</source>
         <translation>Open in a window</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / 共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>%1：%2，这些日子运行 %3 %4（%5）</source>
+        <translation>%1: %2; on these days %3 %4 runs (%5)</translation>
+    </message>
+    <message>
+        <source>审核人：____________________    日期：____________________</source>
+        <translation>Reviewed by: ____________________    Date: ____________________</translation>
+    </message>
+    <message>
+        <source>卡文件夹：%1</source>
+        <translation>Card: %1</translation>
+    </message>
+    <message>
+        <source>制作时间：%1</source>
+        <translation>Made: %1</translation>
+    </message>
+    <message>
+        <source>报告已保存到 %1。
+现在打开吗？</source>
+        <translation>The report was saved to %1.
+Open it now?</translation>
     </message>
 </context>
 <context>

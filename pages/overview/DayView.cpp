@@ -84,7 +84,8 @@ DayView::DayView(QWidget* parent) : OverviewView(parent) {
 QColor DayView::MarkOf(const QDate& date) const {
     const CardOverview* overview = Shown();
     if (!overview) return {};
-    const core::SpecialDate day{static_cast<std::uint8_t>(date.month()), static_cast<std::uint8_t>(date.day())};
+    const core::SpecialDate day{static_cast<std::uint8_t>(date.month()),
+                                static_cast<std::uint8_t>(date.day())};
     std::vector<int> holders;
     for (int list = 0; list < core::ProgramCount(core::CardFileKind::SpecialDates); ++list) {
         const auto& dates = overview->card[{core::CardFileKind::SpecialDates, list}].dates;

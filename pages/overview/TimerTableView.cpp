@@ -1,7 +1,6 @@
 #include "pages/overview/TimerTableView.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "pages/overview/OverviewIds.h"
 #include "pages/overview/TaggedControl.h"
@@ -29,7 +29,8 @@ TimerTableView::TimerTableView(QWidget* parent) : OverviewView(parent) {
     m_programFilter->addItems(ProgramFileItems());
     row->addWidget(m_programFilter);
     row->addStretch();
-    auto* window = Tagged(new QPushButton(QCoreApplication::translate("Overview", "在新窗口中打开")), kTableWindow);
+    auto* window =
+        Tagged(new QPushButton(QCoreApplication::translate("Overview", "在新窗口中打开")), kTableWindow);
     row->addWidget(window);
     connect(window, &QPushButton::clicked, this, &TimerTableView::OpenInWindow);
     layout->addLayout(row);

@@ -33,8 +33,10 @@ qreal Seconds(int hour, int minute, int second) { return hour * 3600 + minute * 
 // The start times are written smaller than the rest of the picture.
 QFont StartTimeFont(const QFont& font) {
     QFont small = font;
-    if (font.pointSizeF() > 0) small.setPointSizeF(font.pointSizeF() * 0.7);
-    else small.setPixelSize(std::max(6, font.pixelSize() * 7 / 10));
+    if (font.pointSizeF() > 0)
+        small.setPointSizeF(font.pointSizeF() * 0.7);
+    else
+        small.setPixelSize(std::max(6, font.pixelSize() * 7 / 10));
     return small;
 }
 
@@ -126,8 +128,9 @@ void PaintHours(QPainter& painter, const WeekFrame& frame, const QRectF& area) {
     painter.setPen(Qt::black);
     for (int hour = 0; hour <= 24; hour += 4) {
         const qreal y = grid.top() + hour * perHour;
-        painter.drawText(QRectF(area.left(), y - frame.lineHeight / 2, frame.labelWidth - kGap, frame.lineHeight),
-                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1:00").arg(hour));
+        painter.drawText(
+            QRectF(area.left(), y - frame.lineHeight / 2, frame.labelWidth - kGap, frame.lineHeight),
+            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1:00").arg(hour));
     }
 }
 
@@ -150,7 +153,8 @@ void PaintColumns(QPainter& painter, const WeekFrame& frame, const QRectF& area,
 }
 
 // Each music or radio bar's start time beside its top, where it does not run into the one above.
-void PaintStartTimes(QPainter& painter, const std::vector<WeekBar>& bars, const std::vector<TimerRef>& timers) {
+void PaintStartTimes(QPainter& painter, const std::vector<WeekBar>& bars,
+                     const std::vector<TimerRef>& timers) {
     painter.save();
     painter.setFont(StartTimeFont(painter.font()));
     const QFontMetricsF metrics(painter.font());
@@ -183,8 +187,9 @@ void PaintLegend(QPainter& painter, const WeekFrame& frame) {
         painter.drawRect(box);
         painter.setPen(Qt::black);
         const qreal textWidth = metrics.horizontalAdvance(entry.name);
-        painter.drawText(QRectF(box.right() + swatch / 2, frame.legend.top(), textWidth + 1, frame.legend.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, entry.name);
+        painter.drawText(
+            QRectF(box.right() + swatch / 2, frame.legend.top(), textWidth + 1, frame.legend.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, entry.name);
         x = box.right() + swatch / 2 + textWidth + swatch * 1.5;
     }
 }
@@ -222,7 +227,8 @@ void WeekView::Show(std::vector<TimerRef> timers, std::vector<WeekColumn> column
 
 QString WeekView::ToolTipAt(QPointF point) const {
     QStringList lines;
-    for (const WeekBar& bar : LayOutWeek(FrameOf(QRectF(rect()), QFontMetricsF(font())), m_timers, m_columns)) {
+    for (const WeekBar& bar :
+         LayOutWeek(FrameOf(QRectF(rect()), QFontMetricsF(font())), m_timers, m_columns)) {
         if (bar.rect.adjusted(0, -1, 0, 1).contains(point)) {
             const QString line = TimerLine(m_timers[static_cast<std::size_t>(bar.timer)]);
             if (!lines.contains(line)) lines << line;

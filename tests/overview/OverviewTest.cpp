@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -256,12 +257,18 @@ TEST_F(OverviewTest, ReportHoldsTheWholeCardAndTheCardStaysAsItWas) {
     ShowOverview();
     const auto before = CardBytes(card.path());
     testsupport::TempFolder out;
-    const QString path = QString::fromStdString(out / "card.pdf");
-    dialogs.AnswerSaveFile(path);
+    // Typed without its extension, as people do.
+    const QString typed = QString::fromStdString(out / "card");
+    const QString path = typed + QStringLiteral(".pdf");
+    dialogs.AnswerSaveFile(typed);
+    dialogs.AnswerConfirm(false);  // not opened now
     QTest::mouseClick(&Control<QPushButton>(kExport), Qt::LeftButton);
     Overview().WaitForWork();
     EXPECT_EQ(dialogs.SaveFileTitles(), QStringList{QStringLiteral("导出报告")});
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+    ASSERT_EQ(dialogs.Questions().size(), 1);
+    EXPECT_TRUE(dialogs.Questions().front().startsWith(QStringLiteral("报告已保存到 ") + QDir::toNativeSeparators(path)))
+        << dialogs.Questions().front().toStdString();
     EXPECT_EQ(CardBytes(card.path()), before) << "the overview never writes the card";
 
     const auto pdf = testsupport::ReadFileBytes(path.toStdString());
@@ -280,8 +287,10 @@ TEST_F(OverviewTest, ReportHoldsTheWholeCardAndTheCardStaysAsItWas) {
                             QStringLiteral("SPSCH02.DAT第二组程序"),
                             QStringLiteral("08:00:00"),
                             QStringLiteral("90.1MHz"),
+                            QStringLiteral("a.mp3、b.mp3"),
                             QStringLiteral("特殊日期"),
                             QStringLiteral("12月"),
+                            QStringLiteral("SDATE02.DAT：2个日期，这些日子运行SPSCH02.DAT第二组程序"),
                             QStringLiteral("检查结果")};
     for (const core::Finding& finding : findings)
         expected << QString::fromUtf8(finding.message).remove(QLatin1Char(' ')).left(8);
@@ -297,12 +306,14 @@ TEST_F(OverviewTest, ReportQuestionCancelledOrRefusedWritesNothing) {
     Overview().WaitForWork();
     EXPECT_TRUE(out.Entries().empty());
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Questions().isEmpty()) << "nothing written, nothing to open";
 
     const QString missing = QString::fromStdString(out / "no-such-folder/card.pdf");
     dialogs.AnswerSaveFile(missing);
     QTest::mouseClick(&Control<QPushButton>(kExport), Qt::LeftButton);
     Overview().WaitForWork();
     EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("报告无法写入：%1").arg(missing)});
+    EXPECT_TRUE(dialogs.Questions().isEmpty());
     EXPECT_TRUE(out.Entries().empty());
 }
 

@@ -96,12 +96,14 @@ TEST(WeekViewTest, LabelsFitAndTheLegendIsPainted) {
     const pages::WeekFrame frame = pages::FrameOf(area, QFontMetricsF(painter.font()));
     painter.end();
     EXPECT_GE(frame.labelWidth, QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("24:00")));
-    EXPECT_LE(frame.grid.bottom() + frame.lineHeight / 2, frame.legend.top()) << "24:00 stays above the legend";
+    EXPECT_LE(frame.grid.bottom() + frame.lineHeight / 2, frame.legend.top())
+        << "24:00 stays above the legend";
     const auto legend = pages::WeekLegend();
     ASSERT_EQ(legend.size(), 3u);
     for (const pages::LegendEntry& entry : legend) {
         bool found = false;
-        for (int y = static_cast<int>(frame.legend.top()); y < static_cast<int>(frame.legend.bottom()) && !found; ++y)
+        for (int y = static_cast<int>(frame.legend.top());
+             y < static_cast<int>(frame.legend.bottom()) && !found; ++y)
             for (int x = 0; x < image.width() && !found; ++x) found = image.pixelColor(x, y) == entry.colour;
         EXPECT_TRUE(found) << entry.name.toStdString();
     }
@@ -121,7 +123,8 @@ TEST(WeekViewTest, HoveringABarNamesItsTimers) {
     const qreal music = frame.grid.left() + 10;
     const qreal power = frame.grid.right() - 5;
     EXPECT_EQ(view.ToolTipAt(at(music, 3)), QStringLiteral("SPSCH03.DAT 定时 1 音乐定时 00:00:00-12:00:00"));
-    EXPECT_EQ(view.ToolTipAt(at(power, 6.5)), QStringLiteral("SPSCH03.DAT 定时 2 电源定时 06:00:00-07:00:00"));
+    EXPECT_EQ(view.ToolTipAt(at(power, 6.5)),
+              QStringLiteral("SPSCH03.DAT 定时 2 电源定时 06:00:00-07:00:00"));
     EXPECT_EQ(view.ToolTipAt(at(music, 18)), QString());
     EXPECT_EQ(view.ToolTipAt(at(5, 3)), QString()) << "the hour labels hold no timer";
     // Painting goes through the same layout; it must not trip over an empty picture either.
