@@ -9,7 +9,7 @@ ROOT=$(repo_root)
 # desktop files, dpkg-dev for the package's dependencies.
 BASE_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                nlohmann-json3-dev libcli11-dev fonts-wqy-microhei poppler-utils
-               qt6-tools-dev qt6-l10n-tools desktop-file-utils appstream dpkg-dev)
+               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream dpkg-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -44,6 +44,10 @@ pack_windows_zip() {
   dlls_needed_by "$root"/*.exe "$root"/platforms/*.dll "$root"/styles/*.dll | sort -u | xargs -r cp -t "$root/"
   # The compiler's runtime DLLs come with their debugging symbols: 25 MB of the zip otherwise.
   find "$root" -name '*.dll' -o -name '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+  # Qt's own texts in Chinese (the buttons of message boxes, the file dialogs): the same
+  # translation as Debian's, Qt's translations do not depend on the platform.
+  mkdir -p "$root/translations"
+  cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$root/translations/"
   cp "$ROOT/packaging/windows/README.txt" "$root/README.txt"
   mkdir -p "$(dirname "$zip")"
   rm -f "$zip"

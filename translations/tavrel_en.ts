@@ -2086,10 +2086,6 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Special program</translation>
     </message>
     <message>
-        <source>%1月%2日</source>
-        <translation>%1/%2</translation>
-    </message>
-    <message>
         <source>%1 同时在 %2 中：不能确定运行哪一个特殊程序。</source>
         <translation>%1 is in %2 at once: which special program runs cannot be told.</translation>
     </message>
@@ -2158,24 +2154,12 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Medium</translation>
     </message>
     <message>
-        <source>音乐数</source>
-        <translation>Music</translation>
-    </message>
-    <message>
         <source>特殊日期（格中数字为日期表编号）</source>
         <translation>Special dates (a cell shows the numbers of the date lists holding it)</translation>
     </message>
     <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>%1 个日期</source>
         <translation>%1 dates</translation>
-    </message>
-    <message>
-        <source>%1月</source>
-        <translation>M%1</translation>
     </message>
     <message>
         <source>全卡总览报告</source>
@@ -2236,6 +2220,96 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>导入节假日...</source>
         <translation>Import Holidays...</translation>
+    </message>
+    <message>
+        <source>1月</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>2月</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>3月</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>4月</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>5月</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>6月</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>7月</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>8月</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>9月</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>10月</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>11月</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>12月</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>%1%2日</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>音乐</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>在新窗口中打开</source>
+        <translation>Open in a window</translation>
+    </message>
+    <message>
+        <source>第 %1 页 / 共 %2 页</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>第 %1 页</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>%1：%2，这些日子运行 %3 %4（%5）</source>
+        <translation>%1: %2; on these days %3 %4 runs (%5)</translation>
+    </message>
+    <message>
+        <source>审核人：____________________    日期：____________________</source>
+        <translation>Reviewed by: ____________________    Date: ____________________</translation>
+    </message>
+    <message>
+        <source>卡文件夹：%1</source>
+        <translation>Card: %1</translation>
+    </message>
+    <message>
+        <source>制作时间：%1</source>
+        <translation>Made: %1</translation>
+    </message>
+    <message>
+        <source>报告已保存到 %1。
+现在打开吗？</source>
+        <translation>The report was saved to %1.
+Open it now?</translation>
     </message>
 </context>
 <context>

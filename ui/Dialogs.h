@@ -25,9 +25,11 @@ public:
     virtual void ShowFileError(QWidget* owner, const core::FileError& error) = 0;
     // Folder browser titled "请选择文件夹：", file-system folders only. Nothing when cancelled.
     virtual std::optional<QString> BrowseForFolder(QWidget* owner) = 0;
-    // Music file chooser titled "选择音乐文件", several files at once. The chosen files as full
-    // paths in the order the chooser gives them; empty when cancelled.
-    virtual QStringList ChooseMusicFiles(QWidget* owner) = 0;
+    // Music file chooser titled "选择音乐文件", several files at once, starting in the folder the
+    // last one ended in, or in `firstFolder` (the save folder: the music is on the card) the first
+    // time. The chosen files as full paths in the order the chooser gives them; empty when
+    // cancelled.
+    virtual QStringList ChooseMusicFiles(QWidget* owner, const QString& firstFolder) = 0;
     // The modal about box.
     virtual void ShowAbout(QWidget* owner) = 0;
     // Save-file question titled `title`, offering the files `filter` names ("PDF 文件 (*.pdf)").

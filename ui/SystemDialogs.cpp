@@ -31,9 +31,14 @@ std::optional<QString> SystemDialogs::BrowseForFolder(QWidget* owner) {
     return QDir::toNativeSeparators(dialog->selectedFiles().constFirst());
 }
 
-QStringList SystemDialogs::ChooseMusicFiles(QWidget* owner) {
+QStringList SystemDialogs::ChooseMusicFiles(QWidget* owner, const QString& firstFolder) {
     const auto dialog = MakeFilesDialog(owner, m_texts.filesTitle, m_texts.filesFilter);
-    if (dialog->exec() != QDialog::Accepted) return {};
+    const QString start = m_lastMusicFolder.isEmpty() ? firstFolder : m_lastMusicFolder;
+    if (!start.isEmpty()) dialog->setDirectory(start);
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    // Where the person went is kept even when they cancelled there, as the platform's chooser does.
+    m_lastMusicFolder = dialog->directory().absolutePath();
+    if (!chosen) return {};
     return NativePaths(dialog->selectedFiles());
 }
 

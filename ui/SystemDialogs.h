@@ -13,7 +13,7 @@ public:
     void ShowMessage(QWidget* owner, const QString& text) override;
     void ShowFileError(QWidget* owner, const core::FileError& error) override;
     std::optional<QString> BrowseForFolder(QWidget* owner) override;
-    QStringList ChooseMusicFiles(QWidget* owner) override;
+    QStringList ChooseMusicFiles(QWidget* owner, const QString& firstFolder) override;
     void ShowAbout(QWidget* owner) override;
     std::optional<QString> AskSaveFile(QWidget* owner, const QString& title, const QString& filter) override;
     std::optional<QString> AskOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
@@ -22,6 +22,7 @@ public:
 
 private:
     DialogTexts m_texts;
+    QString m_lastMusicFolder;  // where the music chooser last ended; empty before
 };
 
 }  // namespace ui

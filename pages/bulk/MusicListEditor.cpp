@@ -56,7 +56,8 @@ void MusicListEditor::SetNames(const QStringList& names) {
 
 void MusicListEditor::AddFiles() {
     // The player finds a file by its name on the medium: the folder it was chosen from is no part of it.
-    for (const QString& path : m_dialogs.ChooseMusicFiles(this)) {
+    // The chooser starts where the last one ended, on this tab or a page.
+    for (const QString& path : m_dialogs.ChooseMusicFiles(this, QString())) {
         m_list->addItem(EditableItem(QFileInfo(path).fileName()));
     }
     m_list->setCurrentRow(m_list->count() - 1);

@@ -134,6 +134,37 @@ QString TimerLine(const TimerRef& ref) {
 
 namespace pages {
 
+QString MusicNamesText(const core::TimerData& timer) {
+    QStringList names;
+    for (const std::u16string& name : timer.musicNames) names << QString::fromStdU16String(name);
+    return names.join(QCoreApplication::translate("Overview", "、"));
+}
+
+QColor DateListColour(int list) {
+    static const QColor colours[] = {QColor(160, 200, 250), QColor(170, 225, 160), QColor(250, 215, 140),
+                                     QColor(215, 180, 240), QColor(150, 225, 220), QColor(240, 190, 210)};
+    return colours[static_cast<std::size_t>(std::clamp(list, 0, 5))];
+}
+
+QColor ConflictColour() { return QColor(240, 110, 100); }
+
+QString MonthName(int month) {
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Overview", "1月"),  QT_TRANSLATE_NOOP("Overview", "2月"),
+        QT_TRANSLATE_NOOP("Overview", "3月"),  QT_TRANSLATE_NOOP("Overview", "4月"),
+        QT_TRANSLATE_NOOP("Overview", "5月"),  QT_TRANSLATE_NOOP("Overview", "6月"),
+        QT_TRANSLATE_NOOP("Overview", "7月"),  QT_TRANSLATE_NOOP("Overview", "8月"),
+        QT_TRANSLATE_NOOP("Overview", "9月"),  QT_TRANSLATE_NOOP("Overview", "10月"),
+        QT_TRANSLATE_NOOP("Overview", "11月"), QT_TRANSLATE_NOOP("Overview", "12月")};
+    if (month < 1 || month > 12) return QString::number(month);
+    return QCoreApplication::translate("Overview", names[month - 1]);
+}
+
+QString DayOfYearText(int month, int day) {
+    // The month goes in by name, so that a language can put the day first.
+    return QCoreApplication::translate("Overview", "%1%2日").arg(MonthName(month)).arg(day);
+}
+
 QString FindingText(const core::Finding& finding) {
     QString where = QString::fromStdString(finding.file);
     if (finding.timer) where += QCoreApplication::translate("Overview", " 定时 %1").arg(*finding.timer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -50,6 +51,16 @@ QString PowerText(std::uint32_t power);
 QString ZonesText(std::uint32_t zones);
 QString ChannelText(const core::TimerRecord& record);
 QString MediumText(const core::TimerData& timer);
+// The timer's music files, in play order: "上课铃.mp3、轻音乐.mp3".
+QString MusicNamesText(const core::TimerData& timer);
+// The colour of date list `list` (0 to 5), as the calendars mark its days; a day in two lists is
+// marked in the colour of conflicts.
+QColor DateListColour(int list);
+QColor ConflictColour();
+// The month's name as the window writes it: "10月", in English "Oct".
+QString MonthName(int month);
+// A day of the year that no reader takes the wrong way round: "10月7日", in English "7 Oct".
+QString DayOfYearText(int month, int day);
 // The timer in one line, for tool tips: "SCH01.DAT 定时 3 音乐定时 08:00:00-09:00:00".
 QString TimerLine(const TimerRef& ref);
 

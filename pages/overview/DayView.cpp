@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QTextCharFormat>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -52,25 +54,86 @@ DayView::DayView(QWidget* parent) : OverviewView(parent) {
     }
     row->addWidget(m_program, 1);
     left->addLayout(row);
+    // Which colour marks which list.
+    auto* legend = new QHBoxLayout;
+    for (int list = 0; list < core::ProgramCount(core::CardFileKind::SpecialDates); ++list) {
+        auto* mark = new QLabel(QString::number(list + 1));
+        mark->setAlignment(Qt::AlignCenter);
+        mark->setAutoFillBackground(true);
+        QPalette palette = mark->palette();
+        palette.setColor(QPalette::Window, DateListColour(list));
+        mark->setPalette(palette);
+        mark->setToolTip(QString::fromStdString(core::CardFileName(core::CardFileKind::SpecialDates, list)));
+        legend->addWidget(mark);
+    }
+    left->addLayout(legend);
     m_text = Tagged(new QLabel, kDayText);
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    left->addWidget(m_text, 1);
+    left->addWidget(m_text);
+    m_timers = Tagged(new QListWidget, kDayTimers);
+    left->addWidget(m_timers, 1);
     layout->addLayout(left, 3);
     m_day = Tagged(new WeekView, kDayView);
     layout->addWidget(m_day, 2);
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, &DayView::Fill);
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &DayView::MarkDates);
     connect(m_program, &QComboBox::currentIndexChanged, this, &DayView::Fill);
+}
+
+QColor DayView::MarkOf(const QDate& date) const {
+    const CardOverview* overview = Shown();
+    if (!overview) return {};
+    const core::SpecialDate day{static_cast<std::uint8_t>(date.month()),
+                                static_cast<std::uint8_t>(date.day())};
+    std::vector<int> holders;
+    for (int list = 0; list < core::ProgramCount(core::CardFileKind::SpecialDates); ++list) {
+        const auto& dates = overview->card[{core::CardFileKind::SpecialDates, list}].dates;
+        if (std::find(dates.begin(), dates.end(), day) != dates.end()) holders.push_back(list);
+    }
+    if (holders.empty()) return {};
+    return holders.size() > 1 ? ConflictColour() : DateListColour(holders.front());
+}
+
+void DayView::MarkDates() {
+    m_calendar->setDateTextFormat(QDate(), QTextCharFormat());  // forgets every mark
+    const int year = m_calendar->yearShown();
+    for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1)) {
+        const QColor mark = MarkOf(date);
+        if (!mark.isValid()) continue;
+        QTextCharFormat format;
+        format.setBackground(mark);
+        m_calendar->setDateTextFormat(date, format);
+    }
+}
+
+QStringList DayView::TimerLines() const {
+    QStringList lines;
+    for (int row = 0; row < m_timers->count(); ++row) lines << m_timers->item(row)->text();
+    return lines;
+}
+
+void DayView::ShowTimers(const std::vector<TimerRef>& timers) {
+    m_timers->clear();
+    for (const TimerRef& ref : timers) {
+        const core::TimerRecord& r = ref.timer->record;
+        QString line = TimeText(r.startHour, r.startMinute, r.startSecond) + QLatin1Char('-') +
+                       TimeText(r.endHour, r.endMinute, r.endSecond) + QLatin1Char(' ') + ModeText(r.mode);
+        const QString what = r.mode == core::kRadioTimer ? ChannelText(r) : MusicNamesText(*ref.timer);
+        if (!what.isEmpty()) line += QLatin1Char(' ') + what;
+        m_timers->addItem(line);
+    }
 }
 
 void DayView::Fill() {
     const CardOverview* overview = Shown();
     if (!overview) return;
+    MarkDates();
     const QDate day = m_calendar->selectedDate();
     const core::SpecialDate date{static_cast<std::uint8_t>(day.month()),
                                  static_cast<std::uint8_t>(day.day())};
     const core::DayPlan plan = core::ResolveDate(overview->card, date);
-    const QString when = QCoreApplication::translate("Overview", "%1月%2日").arg(day.month()).arg(day.day());
+    const QString when = DayOfYearText(day.month(), day.day());
     if (plan.Ambiguous()) {
         QStringList names;
         for (int list : plan.specialPrograms) {
@@ -79,6 +142,7 @@ void DayView::Fill() {
         m_text->setText(
             QCoreApplication::translate("Overview", "%1 同时在 %2 中：不能确定运行哪一个特殊程序。")
                 .arg(when, names.join(QCoreApplication::translate("Overview", "、"))));
+        ShowTimers({});
         m_day->Show({}, {});
         return;
     }
@@ -88,6 +152,7 @@ void DayView::Fill() {
         m_text->setText(QCoreApplication::translate("Overview", "%1 运行特殊时程：%2，%3 个定时。")
                             .arg(when, ProgramTitle(file))
                             .arg(timers.size()));
+        ShowTimers(timers);
         m_day->Show(std::move(timers), {{when, -1}});
         return;
     }
@@ -101,6 +166,7 @@ void DayView::Fill() {
     m_text->setText(QCoreApplication::translate("Overview", "%1（%2）运行一般时程：%3，当天 %4 个定时。")
                         .arg(when, DayName(weekday), ProgramTitle(file))
                         .arg(timers.size()));
+    ShowTimers(timers);
     m_day->Show(std::move(timers), {{when, weekday}});
 }
 

@@ -80,7 +80,8 @@ void HolidayImportDialog::BuildControls() {
     for (auto year = years.rbegin(); year != years.rend(); ++year)
         m_source->addItem(HolidayText("built-in").arg(*year), *year);
     sourceRow->addWidget(m_source, 1);
-    auto* file = Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "日历文件..."), this), kHolidayFile);
+    auto* file = Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "日历文件..."), this),
+                        kHolidayFile);
     sourceRow->addWidget(file);
     form->addRow(QCoreApplication::translate("HolidayImport", "日历："), sourceRow);
 
@@ -99,8 +100,12 @@ void HolidayImportDialog::BuildControls() {
 
     auto* modeRow = new QHBoxLayout;
     m_mode = new QButtonGroup(this);
-    auto* replace = Tagged(new QRadioButton(QCoreApplication::translate("HolidayImport", "替换日期表（去掉不在日历上的日期）"), this), kHolidayReplace);
-    auto* add = Tagged(new QRadioButton(QCoreApplication::translate("HolidayImport", "添加到日期表"), this), kHolidayAdd);
+    auto* replace =
+        Tagged(new QRadioButton(
+                   QCoreApplication::translate("HolidayImport", "替换日期表（去掉不在日历上的日期）"), this),
+               kHolidayReplace);
+    auto* add = Tagged(new QRadioButton(QCoreApplication::translate("HolidayImport", "添加到日期表"), this),
+                       kHolidayAdd);
     m_mode->addButton(replace, static_cast<int>(core::holidays::ImportMode::Replace));
     m_mode->addButton(add, static_cast<int>(core::holidays::ImportMode::Add));
     replace->setChecked(true);
@@ -120,9 +125,12 @@ void HolidayImportDialog::BuildControls() {
     m_workTitle = new QLabel(this);
     m_offDays = Tagged(new QListWidget(this), kHolidayOffDays);
     m_workDays = Tagged(new QListWidget(this), kHolidayWorkDays);
-    for (QListWidget* list : {m_offDays, m_workDays}) list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* toWork = Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "调休上班 →"), this), kHolidayToWork);
-    auto* toOff = Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "← 放假"), this), kHolidayToOff);
+    for (QListWidget* list : {m_offDays, m_workDays})
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* toWork = Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "调休上班 →"), this),
+                          kHolidayToWork);
+    auto* toOff =
+        Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "← 放假"), this), kHolidayToOff);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(toWork);
@@ -141,10 +149,14 @@ void HolidayImportDialog::BuildControls() {
 
     auto* footer = new QHBoxLayout;
     footer->addStretch(1);
-    m_import = Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "导入"), this), kHolidayImport);
-    m_checkOnly = Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "只检查"), this), kHolidayCheckOnly);
-    m_checkOnly->setToolTip(QCoreApplication::translate("HolidayImport", "不写入，在检查结果中列出卡上与日历不符的日期"));
-    auto* cancel = Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "取消"), this), kHolidayCancel);
+    m_import =
+        Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "导入"), this), kHolidayImport);
+    m_checkOnly = Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "只检查"), this),
+                         kHolidayCheckOnly);
+    m_checkOnly->setToolTip(
+        QCoreApplication::translate("HolidayImport", "不写入，在检查结果中列出卡上与日历不符的日期"));
+    auto* cancel =
+        Tagged(new QPushButton(QCoreApplication::translate("HolidayImport", "取消"), this), kHolidayCancel);
     footer->addWidget(m_import);
     footer->addWidget(m_checkOnly);
     footer->addWidget(cancel);
@@ -153,8 +165,10 @@ void HolidayImportDialog::BuildControls() {
 
     connect(m_source, &QComboBox::activated, this, [this](int index) {
         const int year = m_source->itemData(index).toInt();
-        if (year > 0) ChooseBuiltIn(year);
-        else if (m_loaded) ShowCalendar(m_loaded->first, m_loaded->second);
+        if (year > 0)
+            ChooseBuiltIn(year);
+        else if (m_loaded)
+            ShowCalendar(m_loaded->first, m_loaded->second);
     });
     connect(file, &QPushButton::clicked, this, &HolidayImportDialog::ChooseFile);
     connect(m_year, &QComboBox::activated, this, [this] { ChooseYear(); });
@@ -168,8 +182,10 @@ void HolidayImportDialog::BuildControls() {
         std::sort(rows.begin(), rows.end(), std::greater<>());
         for (const int row : rows) MoveDay(kind, row);
     };
-    connect(toWork, &QPushButton::clicked, this, [this, moveSelected] { moveSelected(m_offDays, DayKind::Off); });
-    connect(toOff, &QPushButton::clicked, this, [this, moveSelected] { moveSelected(m_workDays, DayKind::Work); });
+    connect(toWork, &QPushButton::clicked, this,
+            [this, moveSelected] { moveSelected(m_offDays, DayKind::Off); });
+    connect(toOff, &QPushButton::clicked, this,
+            [this, moveSelected] { moveSelected(m_workDays, DayKind::Work); });
     connect(m_offDays, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { MoveDay(DayKind::Off, m_offDays->row(item)); });
     connect(m_workDays, &QListWidget::itemDoubleClicked, this,
@@ -180,7 +196,8 @@ void HolidayImportDialog::BuildControls() {
 }
 
 QString HolidayImportDialog::ListTitle(int list) const {
-    return QCoreApplication::translate("HolidayImport", "%1（%2）").arg(DateListName(list), ProgramText(list));
+    return QCoreApplication::translate("HolidayImport", "%1（%2）")
+        .arg(DateListName(list), ProgramText(list));
 }
 
 void HolidayImportDialog::ChooseBuiltIn(int year) {
@@ -191,15 +208,17 @@ void HolidayImportDialog::ChooseBuiltIn(int year) {
 }
 
 void HolidayImportDialog::ChooseFile() {
-    const std::optional<QString> path =
-        m_dialogs.AskOpenFile(this, QCoreApplication::translate("HolidayImport", "选择节假日日历"), QCoreApplication::translate("HolidayImport", "日历文件 (*.ics *.json);;所有文件 (*)"));
+    const std::optional<QString> path = m_dialogs.AskOpenFile(
+        this, QCoreApplication::translate("HolidayImport", "选择节假日日历"),
+        QCoreApplication::translate("HolidayImport", "日历文件 (*.ics *.json);;所有文件 (*)"));
     if (path && !path->isEmpty()) LoadFile(path->toStdString());
 }
 
 bool HolidayImportDialog::LoadFile(const std::string& path) {
     const auto read = core::holidays::ReadHolidayFile(m_fs, path);
     if (!read.ok()) {
-        m_dialogs.ShowFileError(this, read.error().value_or(core::FileError(core::FileErrorCause::Generic, path)));
+        m_dialogs.ShowFileError(this,
+                                read.error().value_or(core::FileError(core::FileErrorCause::Generic, path)));
         return false;
     }
     const QString name = QFileInfo(QString::fromStdString(path)).fileName();
@@ -210,7 +229,8 @@ bool HolidayImportDialog::LoadFile(const std::string& path) {
         return false;
     }
     if (read->holidays.days.empty()) {
-        m_dialogs.ShowMessage(this, QCoreApplication::translate("HolidayImport", "%1 中没有全天的节假日。").arg(name));
+        m_dialogs.ShowMessage(
+            this, QCoreApplication::translate("HolidayImport", "%1 中没有全天的节假日。").arg(name));
         return false;
     }
     // The file stands in the list of calendars as the one chosen, before the built-in years.
@@ -259,8 +279,10 @@ void HolidayImportDialog::ShowDays() {
         auto* item = new QListWidgetItem(DayText(m_days[i]), side);
         item->setData(Qt::UserRole, static_cast<int>(i));
     }
-    m_offTitle->setText(QCoreApplication::translate("HolidayImport", "放假（%1 天）").arg(m_offDays->count()));
-    m_workTitle->setText(QCoreApplication::translate("HolidayImport", "调休上班（%1 天）").arg(m_workDays->count()));
+    m_offTitle->setText(
+        QCoreApplication::translate("HolidayImport", "放假（%1 天）").arg(m_offDays->count()));
+    m_workTitle->setText(
+        QCoreApplication::translate("HolidayImport", "调休上班（%1 天）").arg(m_workDays->count()));
     Replan();
 }
 
@@ -316,14 +338,21 @@ void HolidayImportDialog::Replan() {
         lines << HolidayText(key).arg(DateListName(m_plan.refusedList));
     }
     for (const core::holidays::ListPlan& list : m_plan.lists) {
-        lines << QCoreApplication::translate("HolidayImport", "%1，%2：").arg(ListTitle(list.list), list.takes == DayKind::Off ? QCoreApplication::translate("HolidayImport", "放假") : QCoreApplication::translate("HolidayImport", "调休上班"));
+        lines << QCoreApplication::translate("HolidayImport", "%1，%2：")
+                     .arg(ListTitle(list.list),
+                          list.takes == DayKind::Off
+                              ? QCoreApplication::translate("HolidayImport", "放假")
+                              : QCoreApplication::translate("HolidayImport", "调休上班"));
         const std::pair<const char*, const std::vector<core::SpecialDate>*> parts[] = {
             {QT_TRANSLATE_NOOP("HolidayImport", "  新增 %1 天：%2"), &list.added},
             {QT_TRANSLATE_NOOP("HolidayImport", "  删除 %1 天：%2"), &list.removed},
             {QT_TRANSLATE_NOOP("HolidayImport", "  保留 %1 天：%2"), &list.kept},
         };
         for (const auto& [text, dates] : parts) {
-            if (!dates->empty()) lines << QCoreApplication::translate("HolidayImport", text).arg(dates->size()).arg(DatesText(*dates));
+            if (!dates->empty())
+                lines << QCoreApplication::translate("HolidayImport", text)
+                             .arg(dates->size())
+                             .arg(DatesText(*dates));
         }
         if (!list.Changed()) lines << QCoreApplication::translate("HolidayImport", "  不变");
     }
@@ -331,7 +360,8 @@ void HolidayImportDialog::Replan() {
         switch (conflict.kind) {
         case core::holidays::ConflictKind::InTwoLists:
             lines << HolidayText("conflict.in-two-lists")
-                         .arg(QString::fromStdString(core::DateText(conflict.date.value_or(core::SpecialDate{}))),
+                         .arg(QString::fromStdString(
+                                  core::DateText(conflict.date.value_or(core::SpecialDate{}))),
                               DateListName(conflict.list), DateListName(conflict.otherList.value_or(0)));
             break;
         case core::holidays::ConflictKind::ListWithoutProgram:
@@ -347,14 +377,19 @@ void HolidayImportDialog::Replan() {
     m_checkOnly->setEnabled(choice.has_value());
 }
 
-QStringList HolidayImportDialog::PreviewLines() const { return m_preview->toPlainText().split(QLatin1Char('\n')); }
+QStringList HolidayImportDialog::PreviewLines() const {
+    return m_preview->toPlainText().split(QLatin1Char('\n'));
+}
 
 void HolidayImportDialog::Import() {
     if (!m_plan.CanWrite() || !m_plan.Changes()) return;
     if (!m_plan.conflicts.empty() &&
-        !m_dialogs.Confirm(this, QCoreApplication::translate("HolidayImport", "导入后有 %1 个冲突（见预览）。仍然导入吗？").arg(m_plan.conflicts.size())))
+        !m_dialogs.Confirm(
+            this, QCoreApplication::translate("HolidayImport", "导入后有 %1 个冲突（见预览）。仍然导入吗？")
+                      .arg(m_plan.conflicts.size())))
         return;
-    const core::holidays::ImportWrite written = core::holidays::WriteImport(m_fs, m_folder, m_plan, m_recorder);
+    const core::holidays::ImportWrite written =
+        core::holidays::WriteImport(m_fs, m_folder, m_plan, m_recorder);
     if (ReportWrite(written)) {
         m_imported = true;
         accept();
@@ -368,21 +403,25 @@ void HolidayImportDialog::Import() {
 bool HolidayImportDialog::ReportWrite(const core::holidays::ImportWrite& written) {
     for (const QString& settled : SettlementMessages(written.settled)) m_dialogs.ShowMessage(this, settled);
     if (written.changedMeanwhile) {
-        m_dialogs.ShowMessage(this, HolidayText("changed-meanwhile").arg(DateListName(*written.changedMeanwhile)));
+        m_dialogs.ShowMessage(this,
+                              HolidayText("changed-meanwhile").arg(DateListName(*written.changedMeanwhile)));
         return false;
     }
     if (written.failure) {
         const int list = written.written.empty() ? m_plan.lists.front().list : written.written.back();
         m_dialogs.ShowFileError(
-            this, written.failure->error.value_or(core::FileError(
-                      core::FileErrorCause::Generic,
-                      core::CardFilePath(m_folder, core::CardFileKind::SpecialDates, list))));
-        QString what = written.rolledBack ? QCoreApplication::translate("HolidayImport", "已写入的日期表又改回了原来的内容，节假日没有导入。")
-                                          : QCoreApplication::translate("HolidayImport", "节假日没有全部导入。");
+            this, written.failure->error.value_or(
+                      core::FileError(core::FileErrorCause::Generic,
+                                      core::CardFilePath(m_folder, core::CardFileKind::SpecialDates, list))));
+        QString what = written.rolledBack
+                           ? QCoreApplication::translate("HolidayImport",
+                                                         "已写入的日期表又改回了原来的内容，节假日没有导入。")
+                           : QCoreApplication::translate("HolidayImport", "节假日没有全部导入。");
         if (!written.left.empty()) {
             QStringList left;
             for (const std::string& file : written.left) left << QString::fromStdString(file);
-            what += QCoreApplication::translate("HolidayImport", "这些文件已被其他程序修改，保持原样：%1").arg(left.join(QCoreApplication::translate("HolidayImport", "、")));
+            what += QCoreApplication::translate("HolidayImport", "这些文件已被其他程序修改，保持原样：%1")
+                        .arg(left.join(QCoreApplication::translate("HolidayImport", "、")));
         }
         m_dialogs.ShowMessage(this, what);
         return false;
@@ -391,7 +430,8 @@ bool HolidayImportDialog::ReportWrite(const core::holidays::ImportWrite& written
     if (written.noHistoryCopy) m_dialogs.ShowMessage(this, NoHistoryCopyMessage());
     QStringList files;
     for (const int list : written.written) files << DateListName(list);
-    m_dialogs.ShowMessage(this, QCoreApplication::translate("HolidayImport", "节假日已导入：%1。").arg(files.join(QCoreApplication::translate("HolidayImport", "、"))));
+    m_dialogs.ShowMessage(this, QCoreApplication::translate("HolidayImport", "节假日已导入：%1。")
+                                    .arg(files.join(QCoreApplication::translate("HolidayImport", "、"))));
     return true;
 }
 

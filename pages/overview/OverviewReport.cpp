@@ -1,7 +1,10 @@
 #include "pages/overview/OverviewReport.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,73 +20,175 @@ namespace {
 
 constexpr int kResolution = 96;  // page units are pixels of a 96 dpi screen
 constexpr qreal kLine = 16;
-constexpr qreal kWeekHeight = 360;
+constexpr qreal kWeekHeight = 380;
+constexpr qreal kCellPadding = 6;
 
-// Writes lines down the page and starts a new page when the next block does not fit.
+// One column of a table: its caption, and whether its text may wrap onto more lines (a long zone
+// list, music names) when the columns need more room than the page has.
+struct TableColumn {
+    QString caption;
+    bool wraps = false;
+};
+
+// Writes blocks down the pages, starting a new page when the next block does not fit, with
+// "第 N 页 / 共 M 页" at the foot of every page. Every text is measured before it is placed, so
+// nothing is cut at a page edge or drawn over its neighbour.
 class ReportPages {
 public:
-    explicit ReportPages(QPdfWriter& writer) : m_writer(writer), m_painter(&writer) {
-        m_area = QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+    ReportPages(QPdfWriter& writer, int totalPages)
+        : m_writer(writer), m_painter(&writer), m_total(totalPages) {
+        const qreal footer = kLine * 1.5;
+        m_area = QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height() - footer));
         m_y = m_area.top();
+        if (Ok()) Footer();
     }
 
     bool Ok() const { return m_painter.isActive(); }
     QPainter& Painter() { return m_painter; }
     qreal Width() const { return m_area.width(); }
+    int Pages() const { return m_page; }
 
     // Room for `height` more, on a new page when this one is too full. The top of the room.
     qreal Take(qreal height) {
-        if (m_y + height > m_area.bottom() && m_y > m_area.top()) {
-            m_writer.newPage();
-            m_y = m_area.top();
-        }
+        if (m_y + height > m_area.bottom() && m_y > m_area.top()) NewPageNow();
         const qreal top = m_y;
         m_y += height;
         return top;
     }
     void NewPage() {
-        if (m_y == m_area.top()) return;
-        m_writer.newPage();
-        m_y = m_area.top();
+        if (m_y > m_area.top()) NewPageNow();
+    }
+    // A new page unless a block of `height` fits on this one; a block taller than a page starts
+    // on a page of its own.
+    void KeepTogether(qreal height) {
+        if (m_y + height > m_area.bottom()) NewPage();
     }
 
-    void Heading(const QString& text, int pointSize) {
-        QFont font = m_painter.font();
-        font.setPointSize(pointSize);
-        font.setBold(true);
-        m_painter.save();
-        m_painter.setFont(font);
-        const qreal top = Take(kLine * 2);
-        m_painter.drawText(QRectF(0, top, Width(), kLine * 2), Qt::AlignLeft | Qt::AlignVCenter, text);
-        m_painter.restore();
-    }
-    void Line(const QString& text) {
-        const qreal top = Take(kLine);
-        m_painter.drawText(QRectF(0, top, Width(), kLine), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
-    // One row of cells at the given left edges.
-    void Row(const QStringList& cells, const std::vector<qreal>& lefts, bool bold = false) {
-        const qreal top = Take(kLine);
+    // A text over the page's width, wrapped onto as many lines as it needs.
+    void Paragraph(const QString& text, int pointSize = 0, bool bold = false) {
         m_painter.save();
         QFont font = m_painter.font();
+        if (pointSize > 0) font.setPointSize(pointSize);
         font.setBold(bold);
         m_painter.setFont(font);
-        for (qsizetype i = 0; i < cells.size() && i < static_cast<qsizetype>(lefts.size()); ++i) {
-            const qreal left = lefts[static_cast<std::size_t>(i)];
-            const qreal right = i + 1 < static_cast<qsizetype>(lefts.size())
-                                    ? lefts[static_cast<std::size_t>(i) + 1]
-                                    : Width();
-            m_painter.drawText(QRectF(left, top, right - left - 2, kLine), Qt::AlignLeft | Qt::AlignVCenter,
-                               cells[i]);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const QRectF needed = m_painter.boundingRect(QRectF(0, 0, Width(), 1e6), flags, text);
+        const qreal height = needed.height() + (pointSize > 0 ? kLine / 2 : 2);
+        const qreal top = Take(height);
+        m_painter.drawText(QRectF(0, top, Width(), height), flags, text);
+        m_painter.restore();
+    }
+    void Heading(const QString& text, int pointSize) { Paragraph(text, pointSize, true); }
+    void Line(const QString& text) { Paragraph(text); }
+
+    // A table whose columns are as wide as their widest text; when they are wider together than
+    // the page, the columns that wrap share what is left. The captions come again at the top of
+    // every page the table runs onto.
+    void Table(const std::vector<TableColumn>& columns, const std::vector<QStringList>& rows) {
+        const std::vector<qreal> widths = ColumnWidths(columns, rows);
+        QStringList captions;
+        for (const TableColumn& column : columns) captions << column.caption;
+        const qreal captionHeight = RowHeight(captions, widths, true);
+        // The captions and the first row stay together.
+        if (!rows.empty() && m_y + captionHeight + RowHeight(rows.front(), widths, false) > m_area.bottom())
+            NewPage();
+        DrawRow(captions, widths, true);
+        for (const QStringList& row : rows) {
+            if (m_y + RowHeight(row, widths, false) > m_area.bottom()) {
+                NewPageNow();
+                DrawRow(captions, widths, true);
+            }
+            DrawRow(row, widths, false);
+        }
+    }
+
+private:
+    std::vector<qreal> ColumnWidths(const std::vector<TableColumn>& columns,
+                                    const std::vector<QStringList>& rows) {
+        QFont bold = m_painter.font();
+        bold.setBold(true);
+        const QFontMetricsF plain(m_painter.font());
+        const QFontMetricsF heading(bold);
+        std::vector<qreal> widths;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            qreal width = heading.horizontalAdvance(columns[c].caption);
+            for (const QStringList& row : rows)
+                width = std::max(width, plain.horizontalAdvance(row.value(static_cast<qsizetype>(c))));
+            widths.push_back(width + kCellPadding);
+        }
+        qreal fixed = 0, wrapping = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c) (columns[c].wraps ? wrapping : fixed) += widths[c];
+        if (fixed + wrapping <= Width() || wrapping <= 0) return widths;
+        // The wrapping columns share the rest in proportion to what they would like, each at
+        // least as wide as its caption.
+        const qreal rest = std::max<qreal>(0, Width() - fixed);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (!columns[c].wraps) continue;
+            widths[c] = std::max(heading.horizontalAdvance(columns[c].caption) + kCellPadding,
+                                 rest * widths[c] / wrapping);
+        }
+        return widths;
+    }
+
+    static constexpr int kCellFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+
+    QFont RowFont(bool bold) const {
+        QFont font = m_painter.font();
+        font.setBold(bold);
+        return font;
+    }
+
+    // The height of a row whose cells wrap within their columns.
+    qreal RowHeight(const QStringList& cells, const std::vector<qreal>& widths, bool bold) const {
+        const QFontMetricsF metrics(RowFont(bold));
+        qreal height = kLine;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            const QRectF needed = metrics.boundingRect(QRectF(0, 0, widths[c] - kCellPadding, 1e6),
+                                                       kCellFlags, cells.value(static_cast<qsizetype>(c)));
+            height = std::max(height, needed.height() + 2);
+        }
+        return height;
+    }
+
+    void DrawRow(const QStringList& cells, const std::vector<qreal>& widths, bool bold) {
+        const qreal height = RowHeight(cells, widths, bold);
+        const qreal top = Take(height);
+        m_painter.save();
+        m_painter.setFont(RowFont(bold));
+        qreal left = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            m_painter.drawText(QRectF(left, top, widths[c] - kCellPadding, height), kCellFlags,
+                               cells.value(static_cast<qsizetype>(c)));
+            left += widths[c];
+        }
+        if (bold) {
+            m_painter.setPen(QColor(160, 160, 160));
+            m_painter.drawLine(QPointF(0, top + height), QPointF(std::min(left, Width()), top + height));
         }
         m_painter.restore();
     }
 
-private:
+    void NewPageNow() {
+        m_writer.newPage();
+        m_y = m_area.top();
+        Footer();
+    }
+
+    void Footer() {
+        ++m_page;
+        const QString text =
+            m_total > 0
+                ? QCoreApplication::translate("Overview", "第 %1 页 / 共 %2 页").arg(m_page).arg(m_total)
+                : QCoreApplication::translate("Overview", "第 %1 页").arg(m_page);
+        m_painter.drawText(QRectF(0, m_area.bottom() + kLine / 2, Width(), kLine), Qt::AlignCenter, text);
+    }
+
     QPdfWriter& m_writer;
     QPainter m_painter;
     QRectF m_area;
     qreal m_y = 0;
+    int m_page = 0;
+    int m_total = 0;
 };
 
 QString StateText(const core::CardFile& file) {
@@ -100,31 +205,33 @@ QString StateText(const core::CardFile& file) {
 
 void WriteProgram(ReportPages& pages, const core::Card& card, core::CardFileId id) {
     const core::CardFile& file = card[id];
+    // A program's heading, its table and its picture on one page where they fit.
+    if (!file.timers.empty())
+        pages.KeepTogether(kLine * 3 + kLine * 1.2 * static_cast<qreal>(file.timers.size() + 1) +
+                           kWeekHeight + kLine);
     pages.Heading(ProgramFileName(id) + QLatin1Char(' ') +
                       QCoreApplication::translate("Program", core::ProgramName(id.program)) +
                       QCoreApplication::translate("Overview", "：") + StateText(file),
                   12);
     if (file.timers.empty()) return;
     const bool weekdays = id.kind == core::CardFileKind::GeneralSchedule;
-    const std::vector<qreal> lefts = {0, 40, 110, 180, 250, 320, 400, 470, 560, 630, 690};
-    pages.Row(
-        {QCoreApplication::translate("Overview", "编号"), QCoreApplication::translate("Overview", "模式"),
-         QCoreApplication::translate("Overview", "开始"), QCoreApplication::translate("Overview", "结束"),
-         QCoreApplication::translate("Overview", "星期"), QCoreApplication::translate("Overview", "电源"),
-         QCoreApplication::translate("Overview", "分区"), QCoreApplication::translate("Overview", "频率"),
-         QCoreApplication::translate("Overview", "媒体"), QCoreApplication::translate("Overview", "音乐数")},
-        lefts, true);
+    const auto caption = [](const char* text) { return QCoreApplication::translate("Overview", text); };
+    const std::vector<TableColumn> columns = {{caption("编号")},       {caption("模式")}, {caption("开始")},
+                                              {caption("结束")},       {caption("星期")}, {caption("电源")},
+                                              {caption("分区"), true}, {caption("频率")}, {caption("媒体")},
+                                              {caption("音乐"), true}};
+    std::vector<QStringList> rows;
     std::vector<TimerRef> refs;
     for (std::size_t i = 0; i < file.timers.size(); ++i) {
         const core::TimerData& timer = file.timers[i];
         const core::TimerRecord& r = timer.record;
         refs.push_back({id, static_cast<int>(i), &timer});
-        pages.Row(
+        rows.push_back(
             {QString::number(i + 1), ModeText(r.mode), TimeText(r.startHour, r.startMinute, r.startSecond),
              TimeText(r.endHour, r.endMinute, r.endSecond), WeekdaysText(r, weekdays), PowerText(r.power),
-             ZonesText(r.zones), ChannelText(r), MediumText(timer), QString::number(timer.musicNames.size())},
-            lefts);
+             ZonesText(r.zones), ChannelText(r), MediumText(timer), MusicNamesText(timer)});
     }
+    pages.Table(columns, rows);
     const qreal top = pages.Take(kWeekHeight + kLine);
     PaintWeek(pages.Painter(), QRectF(0, top + kLine / 2, pages.Width(), kWeekHeight), refs,
               ProgramColumns(id.kind));
@@ -136,12 +243,17 @@ void WriteDateCalendar(ReportPages& pages, const core::Card& card) {
     const int lists = core::ProgramCount(core::CardFileKind::SpecialDates);
     for (int list = 0; list < lists; ++list) {
         const core::CardFile& file = card[{core::CardFileKind::SpecialDates, list}];
+        const core::CardFileId program{core::CardFileKind::SpecialSchedule, list};
+        const QString held = file.state == core::CardFileState::Read
+                                 ? QCoreApplication::translate("Overview", "%1 个日期").arg(file.dates.size())
+                                 : StateText(file);
+        // A date list chooses the special program of its number for its days.
         pages.Line(
-            QCoreApplication::translate("Overview", "%1：%2")
-                .arg(QString::fromStdString(core::CardFileName(core::CardFileKind::SpecialDates, list)),
-                     file.state == core::CardFileState::Read
-                         ? QCoreApplication::translate("Overview", "%1 个日期").arg(file.dates.size())
-                         : StateText(file)));
+            QCoreApplication::translate("Overview", "%1：%2，这些日子运行 %3 %4（%5）")
+                .arg(QString::fromStdString(core::CardFileName(core::CardFileKind::SpecialDates, list)), held,
+                     ProgramFileName(program),
+                     QCoreApplication::translate("Program", core::ProgramName(list)),
+                     StateText(card[program])));
     }
     const qreal labelWidth = 40;
     const qreal cell = (pages.Width() - labelWidth) / 31;
@@ -156,7 +268,7 @@ void WriteDateCalendar(ReportPages& pages, const core::Card& card) {
     for (int month = 1; month <= 12; ++month) {
         top = pages.Take(rowHeight);
         painter.drawText(QRectF(0, top, labelWidth, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         QCoreApplication::translate("Overview", "%1月").arg(month));
+                         MonthName(month));
         for (int day = 1; day <= 31; ++day) {
             const QRectF box(labelWidth + (day - 1) * cell, top, cell, rowHeight);
             if (day > kDaysInMonth[month - 1]) {
@@ -173,7 +285,8 @@ void WriteDateCalendar(ReportPages& pages, const core::Card& card) {
                 }
             }
             if (!holders.isEmpty()) {
-                painter.fillRect(box, holders.size() > 1 ? QColor(240, 150, 150) : QColor(180, 210, 240));
+                painter.fillRect(
+                    box, holders.size() > 1 ? ConflictColour() : DateListColour(holders.front().toInt() - 1));
                 painter.drawText(box, Qt::AlignCenter, holders.join(QLatin1Char(',')));
             }
             painter.setPen(QColor(160, 160, 160));
@@ -191,6 +304,39 @@ void WriteFindings(ReportPages& pages, const CardOverview& overview) {
     }
 }
 
+void WriteSignatures(ReportPages& pages) {
+    pages.Take(kLine * 2);
+    pages.Line(QCoreApplication::translate("Overview",
+                                           "审核人：____________________    日期：____________________"));
+}
+
+// The whole report on `writer`; the number of pages it took.
+int RenderReport(QPdfWriter& writer, const CardOverview& overview, const QDateTime& made, int totalPages) {
+    ReportPages pages(writer, totalPages);
+    if (!pages.Ok()) return 0;
+    pages.Heading(QCoreApplication::translate("Overview", "全卡总览报告"), 18);
+    pages.Line(
+        QCoreApplication::translate("Overview", "卡文件夹：%1").arg(QString::fromStdString(overview.folder)));
+    pages.Line(QCoreApplication::translate("Overview", "制作时间：%1")
+                   .arg(made.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    for (const core::CardFileId& id : ProgramFiles()) WriteProgram(pages, overview.card, id);
+    pages.NewPage();
+    WriteDateCalendar(pages, overview.card);
+    pages.NewPage();
+    WriteFindings(pages, overview);
+    WriteSignatures(pages);
+    const int count = pages.Pages();
+    return pages.Painter().end() ? count : 0;
+}
+
+void SetUpPages(QPdfWriter& writer) {
+    writer.setResolution(kResolution);
+    // Across the page: the table of timers needs its ten columns side by side.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+    writer.setTitle(QCoreApplication::translate("Overview", "全卡总览报告"));
+}
+
 }  // namespace
 
 bool WriteReport(const QString& path, const CardOverview& overview) {
@@ -199,22 +345,17 @@ bool WriteReport(const QString& path, const CardOverview& overview) {
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly)) return false;
     }
+    const QDateTime made = QDateTime::currentDateTime();
+    // Laid out once to count the pages, so that every page can say how many there are.
+    QBuffer counting;
+    counting.open(QIODevice::WriteOnly);
+    QPdfWriter draft(&counting);
+    SetUpPages(draft);
+    const int total = RenderReport(draft, overview, made, 0);
+    if (total == 0) return false;
     QPdfWriter writer(path);
-    writer.setResolution(kResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    writer.setTitle(QCoreApplication::translate("Overview", "全卡总览报告"));
-    ReportPages pages(writer);
-    if (!pages.Ok()) return false;
-    pages.Heading(QCoreApplication::translate("Overview", "全卡总览报告"), 18);
-    pages.Line(QCoreApplication::translate("Overview", "卡文件夹：") +
-               QString::fromStdString(overview.folder));
-    for (const core::CardFileId& id : ProgramFiles()) WriteProgram(pages, overview.card, id);
-    pages.NewPage();
-    WriteDateCalendar(pages, overview.card);
-    pages.NewPage();
-    WriteFindings(pages, overview);
-    return pages.Painter().end();
+    SetUpPages(writer);
+    return RenderReport(writer, overview, made, total) > 0;
 }
 
 }  // namespace pages

@@ -1,6 +1,9 @@
 #include "pages/overview/ReportExport.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "pages/overview/OverviewReport.h"
@@ -22,7 +25,8 @@ void ReportExport::Export(std::shared_ptr<const CardOverview> overview) {
         m_dialogs.AskSaveFile(&m_owner, QCoreApplication::translate("Overview", "导出报告"),
                               QCoreApplication::translate("Overview", "PDF 文件 (*.pdf)"));
     if (!path || path->isEmpty()) return;
-    m_path = *path;
+    // A name typed without its extension is still a PDF file.
+    m_path = path->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? *path : *path + QStringLiteral(".pdf");
     emit Busy(QCoreApplication::translate("Overview", "正在写报告……"));
     // The worker keeps its own share of the card, whatever the page reads meanwhile.
     const QString target = m_path;
@@ -43,9 +47,14 @@ void ReportExport::OnWritten() {
     m_pending = false;
     const bool written = m_writing.future().takeResult();
     emit Finished();
-    if (!written)
-        m_dialogs.ShowMessage(&m_owner,
-                              QCoreApplication::translate("Overview", "报告无法写入：%1").arg(m_path));
+    if (!written) {
+        m_dialogs.ShowMessage(&m_owner, QCoreApplication::translate("Overview", "报告无法写入：%1").arg(m_path));
+        return;
+    }
+    if (m_dialogs.Confirm(&m_owner, QCoreApplication::translate("Overview", "报告已保存到 %1。\n现在打开吗？")
+                                        .arg(QDir::toNativeSeparators(m_path)))) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_path));
+    }
 }
 
 }  // namespace pages

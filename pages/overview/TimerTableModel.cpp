@@ -54,7 +54,7 @@ QVariant TimerTableModel::Text(const TimerRef& ref, int column) const {
     case Zones: return ZonesText(r.zones);
     case Channel: return ChannelText(r);
     case Medium: return MediumText(*ref.timer);
-    case Music: return static_cast<int>(ref.timer->musicNames.size());
+    case Music: return MusicNamesText(*ref.timer);
     default: return {};
     }
 }
@@ -84,7 +84,7 @@ QVariant TimerTableModel::headerData(int section, Qt::Orientation orientation, i
         QT_TRANSLATE_NOOP("Overview", "结束"),  QT_TRANSLATE_NOOP("Overview", "星期"),
         QT_TRANSLATE_NOOP("Overview", "电源"),  QT_TRANSLATE_NOOP("Overview", "分区"),
         QT_TRANSLATE_NOOP("Overview", "频率"),  QT_TRANSLATE_NOOP("Overview", "媒体"),
-        QT_TRANSLATE_NOOP("Overview", "音乐数")};
+        QT_TRANSLATE_NOOP("Overview", "音乐")};
     return section >= 0 && section < ColumnCount ? QCoreApplication::translate("Overview", captions[section])
                                                  : QVariant();
 }

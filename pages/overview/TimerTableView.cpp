@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "pages/overview/OverviewIds.h"
 #include "pages/overview/TaggedControl.h"
@@ -27,6 +29,10 @@ TimerTableView::TimerTableView(QWidget* parent) : OverviewView(parent) {
     m_programFilter->addItems(ProgramFileItems());
     row->addWidget(m_programFilter);
     row->addStretch();
+    auto* window =
+        Tagged(new QPushButton(QCoreApplication::translate("Overview", "在新窗口中打开")), kTableWindow);
+    row->addWidget(window);
+    connect(window, &QPushButton::clicked, this, &TimerTableView::OpenInWindow);
     layout->addLayout(row);
 
     m_model = new TimerTableModel(this);
@@ -49,6 +55,24 @@ TimerTableView::TimerTableView(QWidget* parent) : OverviewView(parent) {
     connect(m_programFilter, &QComboBox::currentIndexChanged, this, &TimerTableView::FilterTimers);
     connect(m_table, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenRow(index.row()); });
+}
+
+TimerTableView* TimerTableView::OpenInWindow() {
+    if (!Shown()) return nullptr;
+    auto* window = new TimerTableView(nullptr);
+    window->setParent(this, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setFont(font());
+    window->setWindowTitle(QCoreApplication::translate("Overview", "定时一览") + QStringLiteral(" - ") +
+                           QString::fromStdString(Shown()->folder));
+    window->findChild<QPushButton*>()->hide();
+    window->m_ownCopy = std::make_unique<const CardOverview>(*Shown());
+    window->Show(*window->m_ownCopy);
+    window->m_programFilter->setCurrentIndex(m_programFilter->currentIndex());
+    connect(window, &OverviewView::OpenRequested, this, &OverviewView::OpenRequested);
+    window->resize(std::max(900, m_table->horizontalHeader()->length() + 40), 600);
+    window->show();
+    return window;
 }
 
 void TimerTableView::Fill() {

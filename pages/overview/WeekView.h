@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
@@ -24,18 +26,42 @@ std::vector<WeekColumn> WeekColumns();
 // a special program.
 std::vector<WeekColumn> ProgramColumns(core::CardFileKind kind);
 
-// A timer's bar in the picture; a timer running past midnight has two.
+// A timer's bar in the picture; a timer running past midnight has two. Power timers lie in a
+// band of their own at the right of each column, so that one covering the day leaves the music
+// and radio timers beside it readable.
 struct WeekBar {
     QRectF rect;
     int timer = 0;  // position in the list the picture was given
+    bool power = false;
 };
 
-// Where the bars of `timers` lie when the picture fills `area`.
-std::vector<WeekBar> LayOutWeek(const QRectF& area, const std::vector<TimerRef>& timers,
+// How the picture divides its area, from the measured text of its font: the hour labels at the
+// left as wide as "24:00", the column captions above, the legend below, the grid between.
+struct WeekFrame {
+    QRectF grid;
+    QRectF legend;
+    qreal labelWidth = 0;
+    qreal lineHeight = 0;
+};
+WeekFrame FrameOf(const QRectF& area, const QFontMetricsF& metrics);
+
+// The shortest a bar is drawn, however short its timer: a bell of 20 seconds stays a bar.
+qreal MinBarHeight(const WeekFrame& frame);
+
+// Where the bars of `timers` lie when the picture fills `frame`.
+std::vector<WeekBar> LayOutWeek(const WeekFrame& frame, const std::vector<TimerRef>& timers,
                                 const std::vector<WeekColumn>& columns);
 
-// Draws the picture into `area`: hour lines, column captions and one bar per timer, coloured by
-// mode. Shared by the page and the report.
+// The legend's entries: each mode's colour and name.
+struct LegendEntry {
+    QColor colour;
+    QString name;
+};
+std::vector<LegendEntry> WeekLegend();
+
+// Draws the picture into `area` with the painter's font: hour lines and labels, column captions,
+// one bar per timer coloured by mode with its start time where there is room, and the legend.
+// Shared by the page and the report.
 void PaintWeek(QPainter& painter, const QRectF& area, const std::vector<TimerRef>& timers,
                const std::vector<WeekColumn>& columns);
 

@@ -113,7 +113,8 @@ void SchedulePage::AddMusic() {
         // The fields are read before the chooser opens.
         const core::ScheduleInput input = ReadInput();
         std::vector<std::u16string> paths;
-        for (const QString& file : m_dialogs.ChooseMusicFiles(this)) paths.push_back(file.toStdU16String());
+        for (const QString& file : m_dialogs.ChooseMusicFiles(this, QString::fromStdString(input.saveFolder)))
+            paths.push_back(file.toStdU16String());
         Answer(m_editor.AddMusic(input, paths));
     });
 }

@@ -79,7 +79,9 @@ protected:
         return ui::RequireControl<W>(&dialog, id);
     }
 
-    static void Click(QWidget& dialog, int id) { QTest::mouseClick(&In<QPushButton>(dialog, id), Qt::LeftButton); }
+    static void Click(QWidget& dialog, int id) {
+        QTest::mouseClick(&In<QPushButton>(dialog, id), Qt::LeftButton);
+    }
 
     std::size_t HistoryEntries() {
         core::history::CardHistory kept(core::SystemFileSystem(), history.path(), card.path());
@@ -95,8 +97,10 @@ TEST_F(HolidayImportTest, PreviewsThenWritesTheNewestBuiltInYearThroughTheHistor
     pages::HolidayImportDialog& dialog = OpenDialog();
     EXPECT_EQ(In<QComboBox>(dialog, kHolidaySource).currentText(), "2026 年（内置）");
     EXPECT_EQ(In<QComboBox>(dialog, kHolidaySource).itemText(1), "2025 年（内置）");
-    EXPECT_EQ(In<QListWidget>(dialog, kHolidayOffDays).count(), static_cast<int>(Days2026(DayKind::Off).size()));
-    EXPECT_EQ(In<QListWidget>(dialog, kHolidayWorkDays).count(), static_cast<int>(Days2026(DayKind::Work).size()));
+    EXPECT_EQ(In<QListWidget>(dialog, kHolidayOffDays).count(),
+              static_cast<int>(Days2026(DayKind::Off).size()));
+    EXPECT_EQ(In<QListWidget>(dialog, kHolidayWorkDays).count(),
+              static_cast<int>(Days2026(DayKind::Work).size()));
 
     // SDATE02 holds 05-01 and 12-25; SPSCH04 has no timers for the make-up days' list.
     In<QComboBox>(dialog, kHolidayOffList).setCurrentIndex(1);
@@ -111,7 +115,8 @@ TEST_F(HolidayImportTest, PreviewsThenWritesTheNewestBuiltInYearThroughTheHistor
     const auto workAfter = dialog.Plan().lists[1].after;
     EXPECT_EQ(DatesOf(dialog.Plan().lists[0].dates), Days2026(DayKind::Off));
     EXPECT_EQ(DatesOf(dialog.Plan().lists[1].dates), Days2026(DayKind::Work));
-    EXPECT_EQ(testsupport::ReadFileBytes(card / "SDATE04.DAT"), std::nullopt) << "nothing written before 导入";
+    EXPECT_EQ(testsupport::ReadFileBytes(card / "SDATE04.DAT"), std::nullopt)
+        << "nothing written before 导入";
 
     dialogs.AnswerConfirm(true);  // the conflict is confirmed
     Click(dialog, kHolidayImport);
@@ -119,7 +124,8 @@ TEST_F(HolidayImportTest, PreviewsThenWritesTheNewestBuiltInYearThroughTheHistor
     EXPECT_EQ(testsupport::ReadFileBytes(card / "SDATE02.DAT"), offAfter);
     EXPECT_EQ(testsupport::ReadFileBytes(card / "SDATE04.DAT"), workAfter);
     EXPECT_EQ(HistoryEntries(), 2u) << "one entry per list written";
-    EXPECT_TRUE(Contains(dialogs.Messages(), "节假日已导入：SDATE02.DAT、SDATE04.DAT。")) << Joined(dialogs.Messages());
+    EXPECT_TRUE(Contains(dialogs.Messages(), "节假日已导入：SDATE02.DAT、SDATE04.DAT。"))
+        << Joined(dialogs.Messages());
 
     // The findings are now checked against the calendar: the card matches it.
     Overview().WaitForWork();
@@ -193,7 +199,8 @@ TEST_F(HolidayImportTest, ACalendarFileIsReadAndABadOneRefusedWithItsLine) {
     Click(dialog, kHolidayFile);
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_EQ(dialogs.Messages().front(), "bad.ics 不能导入：第 3 行：日期无效，或者日历上没有这一天。");
-    EXPECT_EQ(In<QComboBox>(dialog, kHolidaySource).currentText(), "holidays.ics") << "the days shown before stay";
+    EXPECT_EQ(In<QComboBox>(dialog, kHolidaySource).currentText(), "holidays.ics")
+        << "the days shown before stay";
     EXPECT_EQ(In<QListWidget>(dialog, kHolidayOffDays).count(), 1);
 
     // The built-in year is still there to go back to, and the file after it.
@@ -228,7 +235,8 @@ TEST(HolidayImportDialog, AWriteThatFailsSaysSoAndLeavesTheLists) {
     const auto before = testsupport::ReadFileBytes(card / "SDATE02.DAT");
     testsupport::FaultyFileSystem fs;
     testing_support::ScriptedDialogs dialogs;
-    pages::HolidayImportDialog dialog(dialogs, fs, card.path(), core::history::WriteRecorder(fs, history.path()));
+    pages::HolidayImportDialog dialog(dialogs, fs, card.path(),
+                                      core::history::WriteRecorder(fs, history.path()));
     ui::RequireControl<QComboBox>(&dialog, kHolidayOffList).setCurrentIndex(1);
     fs.Reset();
     fs.FailCall(0, core::FileErrorCause::DiskFull, testsupport::IoCall::Write);

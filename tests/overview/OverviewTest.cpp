@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -17,7 +18,9 @@
 #include "core/fs/FileSystem.h"
 #include "core/schedule/ScheduleFile.h"
 #include "pages/overview/CardOverview.h"
+#include "pages/overview/DayView.h"
 #include "pages/overview/OverviewIds.h"
+#include "pages/overview/TimerTableView.h"
 #include "pages/overview/WeekView.h"
 #include "support/TempFolder.h"
 
@@ -50,11 +53,11 @@ QString PdfText(const QString& path) {
 }
 
 const char* const kSampleRows[] = {
-    "SCH01.DAT|1|音乐定时|08:00:00|09:00:00|一二三四五|1|全部||内存|2",
-    "SCH01.DAT|2|收音定时|10:00:00|11:00:00|一二三四五|1|全部|90.1MHz||0",
-    "SCH01.DAT|3|电源定时|10:00:00|10:30:00|一二三四五|1|全部|||0",
-    "SCH02.DAT|1|电源定时|06:00:00|06:05:00|一二三四五六日|1|全部|||0",
-    "SPSCH02.DAT|1|音乐定时|09:00:00|12:00:00|—|1|全部||内存|1",
+    "SCH01.DAT|1|音乐定时|08:00:00|09:00:00|一二三四五|1|全部||内存|a.mp3、b.mp3",
+    "SCH01.DAT|2|收音定时|10:00:00|11:00:00|一二三四五|1|全部|90.1MHz||",
+    "SCH01.DAT|3|电源定时|10:00:00|10:30:00|一二三四五|1|全部|||",
+    "SCH02.DAT|1|电源定时|06:00:00|06:05:00|一二三四五六日|1|全部|||",
+    "SPSCH02.DAT|1|音乐定时|09:00:00|12:00:00|—|1|全部||内存|c.mp3",
 };
 
 QStringList SampleRows(std::initializer_list<int> rows) {
@@ -96,6 +99,17 @@ TEST_F(OverviewTest, TableSortsFiltersAndNamesTheMusicFiles) {
     auto& table = Control<QTableView>(kTimerTable);
     const QModelIndex music = table.model()->index(0, 10);
     EXPECT_EQ(music.data(Qt::ToolTipRole).toString(), QStringLiteral("a.mp3\nb.mp3"));
+
+    // The same table in a window of its own, which a person can resize and maximise.
+    auto* tableView = Overview().findChild<pages::TimerTableView*>();
+    pages::TimerTableView* own = tableView->OpenInWindow();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isWindow());
+    EXPECT_NE(own->maximumWidth(), own->minimumWidth());
+    auto* ownTable = own->findChild<QTableView*>();
+    ASSERT_NE(ownTable, nullptr);
+    EXPECT_EQ(ownTable->model()->rowCount(), table.model()->rowCount());
+    own->close();
 
     table.sortByColumn(3, Qt::DescendingOrder);  // start, latest first; ties keep card order
     EXPECT_EQ(TableRows(), SampleRows({1, 2, 4, 0, 3}));
@@ -201,20 +215,25 @@ TEST_F(OverviewTest, DayPickerSaysWhatRunsThatDay) {
     ShowOverview();
     auto& calendar = Control<QCalendarWidget>(kCalendar);
     const auto& text = Control<QLabel>(kDayText);
+    const auto& view = *Overview().findChild<pages::DayView*>();
     struct Day {
         QDate date;
         QStringList said;
         int timers;  // bars' timers in the one-day picture
+        QColor mark;  // the calendar's mark of the day
+        QString firstTimer;  // the first line of the day's timers
     };
     const Day days[] = {
         // 2024-12-25 is in SDATE02 and SDATE03.
-        {QDate(2024, 12, 25), {QStringLiteral("SDATE02.DAT、SDATE03.DAT"), QStringLiteral("不能确定")}, 0},
-        {QDate(2024, 5, 1), {QStringLiteral("特殊时程"), QStringLiteral("SPSCH02.DAT")}, 1},
+        {QDate(2024, 12, 25), {QStringLiteral("SDATE02.DAT、SDATE03.DAT"), QStringLiteral("不能确定")}, 0,
+         pages::ConflictColour(), QString()},
+        {QDate(2024, 5, 1), {QStringLiteral("5月1日"), QStringLiteral("特殊时程"), QStringLiteral("SPSCH02.DAT")}, 1,
+         pages::DateListColour(1), QStringLiteral("09:00:00-12:00:00 音乐定时 c.mp3")},
         // A Monday and a Sunday without special dates: the general program's timers of that day.
         {QDate(2024, 5, 6),
          {QStringLiteral("一般时程"), QStringLiteral("SCH01.DAT"), QStringLiteral("3 个定时")},
-         3},
-        {QDate(2024, 5, 5), {QStringLiteral("一般时程"), QStringLiteral("0 个定时")}, 0},
+         3, QColor(), QStringLiteral("08:00:00-09:00:00 音乐定时 a.mp3、b.mp3")},
+        {QDate(2024, 5, 5), {QStringLiteral("一般时程"), QStringLiteral("0 个定时")}, 0, QColor(), QString()},
     };
     for (const Day& day : days) {
         SCOPED_TRACE(day.date.toString(Qt::ISODate).toStdString());
@@ -222,6 +241,11 @@ TEST_F(OverviewTest, DayPickerSaysWhatRunsThatDay) {
         for (const QString& part : day.said)
             EXPECT_TRUE(text.text().contains(part)) << text.text().toStdString();
         EXPECT_EQ(static_cast<int>(Control<pages::WeekView>(kDayView).Timers().size()), day.timers);
+        EXPECT_EQ(view.MarkOf(day.date), day.mark);
+        EXPECT_EQ(calendar.dateTextFormat(day.date).background().color(),
+                  day.mark.isValid() ? day.mark : QColor(Qt::black));
+        EXPECT_EQ(view.TimerLines().size(), day.timers);
+        EXPECT_EQ(view.TimerLines().value(0), day.firstTimer);
     }
     Control<QComboBox>(kDayProgram).setCurrentIndex(1);  // SCH02: every day
     EXPECT_TRUE(text.text().contains(QStringLiteral("SCH02.DAT"))) << text.text().toStdString();
@@ -233,12 +257,18 @@ TEST_F(OverviewTest, ReportHoldsTheWholeCardAndTheCardStaysAsItWas) {
     ShowOverview();
     const auto before = CardBytes(card.path());
     testsupport::TempFolder out;
-    const QString path = QString::fromStdString(out / "card.pdf");
-    dialogs.AnswerSaveFile(path);
+    // Typed without its extension, as people do.
+    const QString typed = QString::fromStdString(out / "card");
+    const QString path = typed + QStringLiteral(".pdf");
+    dialogs.AnswerSaveFile(typed);
+    dialogs.AnswerConfirm(false);  // not opened now
     QTest::mouseClick(&Control<QPushButton>(kExport), Qt::LeftButton);
     Overview().WaitForWork();
     EXPECT_EQ(dialogs.SaveFileTitles(), QStringList{QStringLiteral("导出报告")});
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+    ASSERT_EQ(dialogs.Questions().size(), 1);
+    EXPECT_TRUE(dialogs.Questions().front().startsWith(QStringLiteral("报告已保存到 ") + QDir::toNativeSeparators(path)))
+        << dialogs.Questions().front().toStdString();
     EXPECT_EQ(CardBytes(card.path()), before) << "the overview never writes the card";
 
     const auto pdf = testsupport::ReadFileBytes(path.toStdString());
@@ -257,8 +287,10 @@ TEST_F(OverviewTest, ReportHoldsTheWholeCardAndTheCardStaysAsItWas) {
                             QStringLiteral("SPSCH02.DAT第二组程序"),
                             QStringLiteral("08:00:00"),
                             QStringLiteral("90.1MHz"),
+                            QStringLiteral("a.mp3、b.mp3"),
                             QStringLiteral("特殊日期"),
                             QStringLiteral("12月"),
+                            QStringLiteral("SDATE02.DAT：2个日期，这些日子运行SPSCH02.DAT第二组程序"),
                             QStringLiteral("检查结果")};
     for (const core::Finding& finding : findings)
         expected << QString::fromUtf8(finding.message).remove(QLatin1Char(' ')).left(8);
@@ -274,19 +306,21 @@ TEST_F(OverviewTest, ReportQuestionCancelledOrRefusedWritesNothing) {
     Overview().WaitForWork();
     EXPECT_TRUE(out.Entries().empty());
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_TRUE(dialogs.Questions().isEmpty()) << "nothing written, nothing to open";
 
     const QString missing = QString::fromStdString(out / "no-such-folder/card.pdf");
     dialogs.AnswerSaveFile(missing);
     QTest::mouseClick(&Control<QPushButton>(kExport), Qt::LeftButton);
     Overview().WaitForWork();
     EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("报告无法写入：%1").arg(missing)});
+    EXPECT_TRUE(dialogs.Questions().isEmpty());
     EXPECT_TRUE(out.Entries().empty());
 }
 
 TEST_F(OverviewTest, EveryControlCarriesANewId) {
-    const int ids[] = {kFolder,   kOpenFolder,    kRefresh,    kExport,   kProgress,
-                       kViews,    kProgramFilter, kTimerTable, kFindings, kWeekProgram,
-                       kWeekView, kCalendar,      kDayProgram, kDayText,  kDayView};
+    const int ids[] = {kFolder,   kOpenFolder,    kRefresh,    kExport,   kProgress,     kImportHolidays,
+                       kViews,    kProgramFilter, kTimerTable, kTableWindow, kFindings, kWeekProgram,
+                       kWeekView, kCalendar,      kDayProgram, kDayText,  kDayView,      kDayTimers};
     for (int id : ids) {
         SCOPED_TRACE(id);
         EXPECT_GE(id, 2000);

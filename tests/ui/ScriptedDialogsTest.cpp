@@ -17,7 +17,7 @@ TEST(ScriptedDialogs, RecordsWhatWasShownAndAnswersInQueueOrder) {
     dialogs.ShowFileError(nullptr, core::FileError(core::FileErrorCause::FileNotFound, ""));
     EXPECT_EQ(dialogs.BrowseForFolder(nullptr), std::optional<QString>("/media/sd"));
     EXPECT_EQ(dialogs.BrowseForFolder(nullptr), std::nullopt);
-    EXPECT_EQ(dialogs.ChooseMusicFiles(nullptr), (QStringList{"/music/a.mp3", "/music/b.wav"}));
+    EXPECT_EQ(dialogs.ChooseMusicFiles(nullptr, {}), (QStringList{"/music/a.mp3", "/music/b.wav"}));
     dialogs.ShowAbout(nullptr);
 
     EXPECT_EQ(dialogs.Messages(), QStringList{"保存成功！"});
@@ -34,7 +34,7 @@ TEST(ScriptedDialogs, AQuestionWithoutAnAnswerFailsTheTestAndCancels) {
     EXPECT_NONFATAL_FAILURE(folder = dialogs.BrowseForFolder(nullptr), "no answer queued");
     EXPECT_EQ(folder, std::nullopt);
     QStringList files{"unset"};
-    EXPECT_NONFATAL_FAILURE(files = dialogs.ChooseMusicFiles(nullptr), "no answer queued");
+    EXPECT_NONFATAL_FAILURE(files = dialogs.ChooseMusicFiles(nullptr, {}), "no answer queued");
     EXPECT_TRUE(files.isEmpty());
 }
 

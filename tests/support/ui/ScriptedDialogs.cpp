@@ -64,7 +64,8 @@ std::optional<QString> ScriptedDialogs::AskSaveFile(QWidget*, const QString& tit
     return TakePathAnswer(m_saveFileAnswers, "save-file question");
 }
 
-QStringList ScriptedDialogs::ChooseMusicFiles(QWidget*) {
+QStringList ScriptedDialogs::ChooseMusicFiles(QWidget*, const QString& firstFolder) {
+    m_musicFirstFolders << firstFolder;
     ++m_musicRequests;
     if (m_musicAnswers.empty()) {
         ADD_FAILURE() << "music chooser opened with no answer queued";

@@ -42,6 +42,8 @@ public:
     QStringList FileErrorTexts() const;
     int FolderRequests() const { return m_folderRequests; }
     int MusicRequests() const { return m_musicRequests; }
+    // The folder each music chooser was told to start in the first time, in order.
+    const QStringList& MusicFirstFolders() const { return m_musicFirstFolders; }
     int AboutBoxesShown() const { return m_aboutBoxes; }
     // The titles of the save-file questions asked, in order.
     const QStringList& SaveFileTitles() const { return m_saveFileTitles; }
@@ -56,7 +58,7 @@ public:
     void ShowMessage(QWidget* owner, const QString& text) override;
     void ShowFileError(QWidget* owner, const core::FileError& error) override;
     std::optional<QString> BrowseForFolder(QWidget* owner) override;
-    QStringList ChooseMusicFiles(QWidget* owner) override;
+    QStringList ChooseMusicFiles(QWidget* owner, const QString& firstFolder) override;
     void ShowAbout(QWidget* owner) override;
     std::optional<QString> AskSaveFile(QWidget* owner, const QString& title, const QString& filter) override;
     std::optional<QString> AskOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
@@ -68,6 +70,7 @@ private:
     std::vector<core::FileError> m_fileErrors;
     std::deque<std::optional<QString>> m_folderAnswers;
     std::deque<QStringList> m_musicAnswers;
+    QStringList m_musicFirstFolders;
     std::deque<std::optional<QString>> m_saveFileAnswers;
     QStringList m_saveFileTitles;
     std::deque<std::optional<QString>> m_openFileAnswers;
