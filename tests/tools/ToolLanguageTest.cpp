@@ -16,7 +16,8 @@ using namespace toolrun;
 struct LineCase {
     const char* name;
     std::vector<std::string> arguments;  // CARD: a clean card, MUSIC: one missing music, NONE: no folder,
-                                         // DOC: a document with a time "8:00"
+                                         // DOC: a document with a time "8:00", SHORT: CARD less a
+                                         // timer, NOFILES: a document naming no file, BARE: no file
     std::string lang;                    // LANG; LC_ALL and LC_MESSAGES are empty
     int exitCode;
     bool onStderr;
@@ -96,6 +97,18 @@ const LineCase kCases[] = {
      2,
      true,
      "tavrel-card import: SCH01 节目序号 1 开始时间: 时间应写成 HH:MM:SS，在 00:00:00 到 23:59:59 之间。"},
+    // Differences as a person says them.
+    {"DiffOfADeletedTimer",
+     {"diff", "CARD", "SHORT"},
+     "C",
+     1,
+     false,
+     "SCH01 第一组程序 只在第一个中：节目序号 1：定时模式 音乐定时，开始时间 08:30:00，结束时间 "
+     "09:00:00，星期 星期一 "
+     "星期二 星期三 星期四 星期五，电源 电源1 保持电源，分区 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 "
+     "16，播放模式 "
+     "随机播放，循环模式 全部一起，播放设置 内存"},
+    {"FileLeftOutOfADocumentIsAbsent", {"diff", "NOFILES", "BARE"}, "C", 0, false, ""},
     {"UnknownCommand",
      {"frob", "CARD"},
      "en_US.UTF-8",
@@ -127,14 +140,22 @@ TEST_P(ToolLanguage, SaysItsFirstLine) {
     music.Program("SCH01.DAT",
                   {samples::WeekdayMusic({u"Gone.mp3", u"Lost.mp3"}, core::MusicSource::External).stored});
     testsupport::TempFolder scratch;
+    CardFolder shorter;
+    shorter.Program("SCH01.DAT", {samples::PowerAt(7).stored})
+        .Program("SPSCH01.DAT", {samples::NoonRadio().stored})
+        .File("SDATE01.DAT", {3, 8, 12, 25});
+    testsupport::TempFolder empty;
+    const std::string nothing = R"({"format":"tavrel-card","version":1,"programs":{},"dates":{}})";
+    testsupport::WriteFileBytes(scratch / "nothing.json",
+                                std::vector<std::uint8_t>(nothing.begin(), nothing.end()));
     const std::string document =
         R"({"format":"tavrel-card","version":1,"programs":{"SCH01":{"timers":[{"mode":"power","start":"8:00"}]}}})";
     testsupport::WriteFileBytes(scratch / "card.json",
                                 std::vector<std::uint8_t>(document.begin(), document.end()));
-    const std::pair<std::string, std::string> places[] = {{"CARD", clean.path()},
-                                                          {"MUSIC", music.path()},
-                                                          {"NONE", scratch / "none"},
-                                                          {"DOC", scratch / "card.json"}};
+    const std::pair<std::string, std::string> places[] = {
+        {"CARD", clean.path()},         {"MUSIC", music.path()},   {"NONE", scratch / "none"},
+        {"DOC", scratch / "card.json"}, {"SHORT", shorter.path()}, {"NOFILES", scratch / "nothing.json"},
+        {"BARE", empty.path()}};
     const auto placed = [&](std::string word) {
         for (const auto& [token, path] : places) {
             if (const auto at = word.find(token); at != std::string::npos)

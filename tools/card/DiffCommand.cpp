@@ -41,7 +41,12 @@ std::optional<Side> SideOf(const std::string& path) {
 std::optional<Json> FileOf(const Side& side, core::CardFileId id) {
     if (side.document) {
         const auto& file = side.document->files[core::CardFileIndex(id)];
-        return file ? FileToJson(*file) : Json();
+        // A file the document leaves out is one the card does not have: no difference from an
+        // absent file.
+        if (file) return FileToJson(*file);
+        FileImage absent;
+        absent.id = id;
+        return FileToJson(absent);
     }
     const std::string path = core::CardFilePath(side.path, id.kind, id.program);
     NoteWorkingOn(path);
