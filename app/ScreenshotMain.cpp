@@ -3,10 +3,13 @@
 // general.png, special.png, dates.png and overview.png, the last with a sample card written
 // into a temporary folder, bulk-edit-zh.png (bulk-edit-en.png in English): the bulk editing tab
 // with a school day's bells, holidays-zh.png (holidays-en.png): the holiday import with its
-// preview, and history.png: the overview's history after a program copy, kept
+// preview, week.png and day.png: the overview's week picture and its date view, and history.png:
+// the overview's history after a program copy, kept
 // in a temporary history folder. Run on a real display (scripts/screenshot starts it
 // under Xvfb), so the pictures show the fonts as a person sees them.
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTabWidget>
@@ -228,12 +231,29 @@ int main(int argc, char** argv) {
     dlg.Tabs().Bar().setCurrentIndex(kOverviewTab);
     overview.OpenFolder(cardFolder.path().toStdString());
     overview.WaitForWork();
+    // The overview's week picture and its date view, on a day that two lists hold.
+    auto* views = ControlOf<QTabWidget>(overview, pages::overview_ids::kViews);
+    auto* calendar = ControlOf<QCalendarWidget>(overview, pages::overview_ids::kCalendar);
+    if (!views || !calendar) {
+        std::cerr << "the overview has no views\n";
+        return 1;
+    }
+    calendar->setSelectedDate(QDate(2026, 10, 1));
+    for (const auto& [view, name] : {std::pair{2, "week.png"}, std::pair{3, "day.png"}}) {
+        views->setCurrentIndex(view);
+        QApplication::processEvents();
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        if (!dlg.grab().save(path)) {
+            std::cerr << "cannot write " << path.toStdString() << '\n';
+            return 1;
+        }
+        std::cout << path.toStdString() << '\n';
+    }
     if (!SaveHolidayImport(overview, folder.filePath(*language == Language::English ? "holidays-en.png"
                                                                                      : "holidays-zh.png"))) {
         return 1;
     }
-    auto* views = ControlOf<QTabWidget>(overview, pages::overview_ids::kViews);
-    if (!CopySecondProgramOverFirst(cardFolder.path().toStdString()) || !views) {
+    if (!CopySecondProgramOverFirst(cardFolder.path().toStdString())) {
         std::cerr << "cannot make a history to show\n";
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace {
 
@@ -17,9 +18,13 @@ bool LoadQtChinese(QTranslator& translator) {
 }  // namespace
 
 LanguageScope::LanguageScope(Language language) {
+    // Qt's own widgets (the calendar's month and weekday names) speak the window's language.
+    QLocale::setDefault(language == Language::Chinese ? QLocale(QLocale::Chinese, QLocale::China)
+                                                      : QLocale(QLocale::English, QLocale::UnitedStates));
     if (language == Language::Chinese) {
         // Without it Qt's buttons stay English ("OK", "Cancel"); the window still works.
-        if (LoadQtChinese(m_qtTranslator)) m_qtInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
+        if (LoadQtChinese(m_qtTranslator))
+            m_qtInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
         return;
     }
     // Built into the program by qt_add_translations.
@@ -29,6 +34,7 @@ LanguageScope::LanguageScope(Language language) {
 }
 
 LanguageScope::~LanguageScope() {
+    QLocale::setDefault(m_previousLocale);
     if (m_installed) QCoreApplication::removeTranslator(&m_translator);
     if (m_qtInstalled) QCoreApplication::removeTranslator(&m_qtTranslator);
 }

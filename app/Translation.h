@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
 
 #include "app/Language.h"
@@ -24,6 +25,7 @@ public:
 private:
     QTranslator m_translator;
     QTranslator m_qtTranslator;
+    QLocale m_previousLocale;  // the default before, back when the scope ends
     bool m_qtInstalled = false;
     bool m_installed = false;
     bool m_ok = true;

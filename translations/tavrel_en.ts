@@ -2311,6 +2311,14 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>The report was saved to %1.
 Open it now?</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>学校或场所（印在报告的标题上）：</source>
+        <translation>School or site (printed in the title of the report):</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>

@@ -40,6 +40,10 @@ public:
     // path; nothing when cancelled.
     virtual std::optional<QString> AskOpenFile(QWidget* owner, const QString& title,
                                                const QString& filter) = 0;
+    // A line of text asked for under `title` beside `label`, `initial` filled in. The text;
+    // nothing when cancelled.
+    virtual std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,
+                                           const QString& initial) = 0;
     // Question box with `text` and "保存", "放弃", "取消"; closing it is a cancel.
     virtual UnsavedChoice AskUnsaved(QWidget* owner, const QString& text) = 0;
     // Question box with `text`, a warning icon, "是" and "否" (the default); true for "是".

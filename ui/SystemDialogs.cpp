@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -51,6 +53,14 @@ std::optional<QString> SystemDialogs::AskSaveFile(QWidget* owner, const QString&
     const QString path = QFileDialog::getSaveFileName(owner, title, QString(), filter);
     if (path.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(path);
+}
+
+std::optional<QString> SystemDialogs::AskText(QWidget* owner, const QString& title, const QString& label,
+                                              const QString& initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner, title, label, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
 }
 
 std::optional<QString> SystemDialogs::AskOpenFile(QWidget* owner, const QString& title,

@@ -17,6 +17,8 @@ public:
     void ShowAbout(QWidget* owner) override;
     std::optional<QString> AskSaveFile(QWidget* owner, const QString& title, const QString& filter) override;
     std::optional<QString> AskOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
+    std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,
+                                   const QString& initial) override;
     UnsavedChoice AskUnsaved(QWidget* owner, const QString& text) override;
     bool Confirm(QWidget* owner, const QString& text) override;
 

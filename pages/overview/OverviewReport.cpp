@@ -311,10 +311,12 @@ void WriteSignatures(ReportPages& pages) {
 }
 
 // The whole report on `writer`; the number of pages it took.
-int RenderReport(QPdfWriter& writer, const CardOverview& overview, const QDateTime& made, int totalPages) {
+int RenderReport(QPdfWriter& writer, const CardOverview& overview, const QString& site, const QDateTime& made,
+                 int totalPages) {
     ReportPages pages(writer, totalPages);
     if (!pages.Ok()) return 0;
-    pages.Heading(QCoreApplication::translate("Overview", "全卡总览报告"), 18);
+    const QString title = QCoreApplication::translate("Overview", "全卡总览报告");
+    pages.Heading(site.isEmpty() ? title : QCoreApplication::translate("Overview", "%1 %2").arg(site, title), 18);
     pages.Line(
         QCoreApplication::translate("Overview", "卡文件夹：%1").arg(QString::fromStdString(overview.folder)));
     pages.Line(QCoreApplication::translate("Overview", "制作时间：%1")
@@ -339,7 +341,7 @@ void SetUpPages(QPdfWriter& writer) {
 
 }  // namespace
 
-bool WriteReport(const QString& path, const CardOverview& overview) {
+bool WriteReport(const QString& path, const CardOverview& overview, const QString& site) {
     {
         // QPdfWriter says nothing about a file it cannot create: try it first.
         QFile probe(path);
@@ -351,11 +353,11 @@ bool WriteReport(const QString& path, const CardOverview& overview) {
     counting.open(QIODevice::WriteOnly);
     QPdfWriter draft(&counting);
     SetUpPages(draft);
-    const int total = RenderReport(draft, overview, made, 0);
+    const int total = RenderReport(draft, overview, site, made, 0);
     if (total == 0) return false;
     QPdfWriter writer(path);
     SetUpPages(writer);
-    return RenderReport(writer, overview, made, total) > 0;
+    return RenderReport(writer, overview, site, made, total) > 0;
 }
 
 }  // namespace pages

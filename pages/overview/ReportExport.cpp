@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QSettings>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -19,8 +20,23 @@ ReportExport::~ReportExport() {
     if (m_pending) m_writing.waitForFinished();
 }
 
+namespace {
+
+// The school or site the reports are for, remembered between runs.
+constexpr const char* kSiteKey = "report/site";
+
+QSettings Settings() { return QSettings(QStringLiteral("tavrel"), QStringLiteral("tavrel")); }
+
+}  // namespace
+
 void ReportExport::Export(std::shared_ptr<const CardOverview> overview) {
     if (!overview || m_pending) return;
+    const std::optional<QString> site = m_dialogs.AskText(
+        &m_owner, QCoreApplication::translate("Overview", "导出报告"),
+        QCoreApplication::translate("Overview", "学校或场所（印在报告的标题上）："),
+        Settings().value(QLatin1String(kSiteKey)).toString());
+    if (!site) return;
+    Settings().setValue(QLatin1String(kSiteKey), site->trimmed());
     const std::optional<QString> path =
         m_dialogs.AskSaveFile(&m_owner, QCoreApplication::translate("Overview", "导出报告"),
                               QCoreApplication::translate("Overview", "PDF 文件 (*.pdf)"));
@@ -30,8 +46,9 @@ void ReportExport::Export(std::shared_ptr<const CardOverview> overview) {
     emit Busy(QCoreApplication::translate("Overview", "正在写报告……"));
     // The worker keeps its own share of the card, whatever the page reads meanwhile.
     const QString target = m_path;
+    const QString name = site->trimmed();
     m_pending = true;
-    m_writing.setFuture(QtConcurrent::run([overview, target] { return WriteReport(target, *overview); }));
+    m_writing.setFuture(QtConcurrent::run([overview, target, name] { return WriteReport(target, *overview, name); }));
 }
 
 void ReportExport::WaitForWork() {

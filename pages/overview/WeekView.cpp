@@ -176,10 +176,34 @@ void PaintStartTimes(QPainter& painter, const std::vector<WeekBar>& bars,
     painter.restore();
 }
 
+// The legend's width at the painter's font.
+qreal LegendWidth(const QFontMetricsF& metrics, qreal swatch) {
+    qreal width = 0;
+    for (const LegendEntry& entry : WeekLegend()) width += swatch * 3 + metrics.horizontalAdvance(entry.name);
+    return width;
+}
+
 void PaintLegend(QPainter& painter, const WeekFrame& frame) {
-    const QFontMetricsF metrics(painter.font());
-    qreal x = frame.legend.left();
+    painter.save();
     const qreal swatch = frame.lineHeight * 0.7;
+    // In a narrow picture the legend starts at the left edge and, if it must, is written smaller,
+    // never cut at the right.
+    const qreal room = frame.legend.right() - (frame.legend.left() - frame.labelWidth);
+    const qreal wanted = LegendWidth(QFontMetricsF(painter.font()), swatch);
+    qreal x = frame.legend.left();
+    if (wanted > frame.legend.width()) {
+        x = frame.legend.left() - frame.labelWidth;
+        if (wanted > room) {
+            QFont smaller = painter.font();
+            const qreal scale = std::max(0.5, room / wanted);
+            if (smaller.pointSizeF() > 0)
+                smaller.setPointSizeF(smaller.pointSizeF() * scale);
+            else
+                smaller.setPixelSize(std::max(6, static_cast<int>(smaller.pixelSize() * scale)));
+            painter.setFont(smaller);
+        }
+    }
+    const QFontMetricsF metrics(painter.font());
     for (const LegendEntry& entry : WeekLegend()) {
         const QRectF box(x, frame.legend.center().y() - swatch / 2, swatch, swatch);
         painter.fillRect(box, entry.colour);
@@ -192,6 +216,7 @@ void PaintLegend(QPainter& painter, const WeekFrame& frame) {
             Qt::AlignLeft | Qt::AlignVCenter, entry.name);
         x = box.right() + swatch / 2 + textWidth + swatch * 1.5;
     }
+    painter.restore();
 }
 
 }  // namespace

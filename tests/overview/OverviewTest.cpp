@@ -260,6 +260,7 @@ TEST_F(OverviewTest, ReportHoldsTheWholeCardAndTheCardStaysAsItWas) {
     // Typed without its extension, as people do.
     const QString typed = QString::fromStdString(out / "card");
     const QString path = typed + QStringLiteral(".pdf");
+    dialogs.AnswerText(QStringLiteral("第一实验小学"));
     dialogs.AnswerSaveFile(typed);
     dialogs.AnswerConfirm(false);  // not opened now
     QTest::mouseClick(&Control<QPushButton>(kExport), Qt::LeftButton);
@@ -282,7 +283,7 @@ TEST_F(OverviewTest, ReportHoldsTheWholeCardAndTheCardStaysAsItWas) {
     const QString text = PdfText(path).remove(QLatin1Char(' '));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read " << path.toStdString();
     const auto findings = Overview().Overview()->findings;
-    QStringList expected = {QStringLiteral("全卡总览报告"),
+    QStringList expected = {QStringLiteral("第一实验小学全卡总览报告"),
                             QStringLiteral("SCH01.DAT第一组程序"),
                             QStringLiteral("SPSCH02.DAT第二组程序"),
                             QStringLiteral("08:00:00"),
@@ -301,6 +302,10 @@ TEST_F(OverviewTest, ReportQuestionCancelledOrRefusedWritesNothing) {
     OpenCardOnGeneralPage();
     ShowOverview();
     testsupport::TempFolder out;
+    dialogs.AnswerText(std::nullopt);  // no name: nothing more is asked
+    QTest::mouseClick(&Control<QPushButton>(kExport), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.SaveFileTitles().isEmpty());
+    dialogs.AnswerText(QStringLiteral("第一实验小学"));
     dialogs.AnswerSaveFile(std::nullopt);
     QTest::mouseClick(&Control<QPushButton>(kExport), Qt::LeftButton);
     Overview().WaitForWork();
@@ -309,11 +314,14 @@ TEST_F(OverviewTest, ReportQuestionCancelledOrRefusedWritesNothing) {
     EXPECT_TRUE(dialogs.Questions().isEmpty()) << "nothing written, nothing to open";
 
     const QString missing = QString::fromStdString(out / "no-such-folder/card.pdf");
+    dialogs.AnswerText(QStringLiteral("第一实验小学"));
     dialogs.AnswerSaveFile(missing);
     QTest::mouseClick(&Control<QPushButton>(kExport), Qt::LeftButton);
     Overview().WaitForWork();
     EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("报告无法写入：%1").arg(missing)});
     EXPECT_TRUE(dialogs.Questions().isEmpty());
+    // The name given is offered again the next time, as the school stays the same.
+    EXPECT_EQ(dialogs.TextsOffered().back(), QStringLiteral("第一实验小学"));
     EXPECT_TRUE(out.Entries().empty());
 }
 

@@ -44,13 +44,13 @@ const ReportCase kReportCases[] = {
     {"Chinese",
      Language::Chinese,
      "第 1 页 / 共 %1 页",
-     {"全卡总览报告", "制作时间：", "审核人：", "日期：", "音乐定时", "收音定时", "电源定时", "1月", "12月",
+     {"第一实验小学全卡总览报告", "制作时间：", "审核人：", "日期：", "音乐定时", "收音定时", "电源定时", "1月", "12月",
       "特殊日期（格中数字为日期表编号）", "这些日子运行SPSCH02.DAT第二组程序"},
      "一二三四五"},
     {"English",
      Language::English,
      "Page 1 of %1",
-     {"CardOverviewReport", "Made:", "Reviewedby:", "Date:", "Music", "Radio", "Power", "Jan", "Dec",
+     {"第一实验小学CardOverviewReport", "Made:", "Reviewedby:", "Date:", "Music", "Radio", "Power", "Jan", "Dec",
       "Specialdates(acellshowsthenumbersofthedatelistsholdingit)", "onthesedaysSPSCH02.DATProgram2runs"},
      "Mo Tu We Th Fr"},
 };
@@ -84,7 +84,7 @@ TEST_P(ReportText, NothingIsCutAndEverythingToSignIsThere) {
     const QDir output(QDir::current().filePath(QStringLiteral("report-pages")));
     QDir().mkpath(output.path());
     const QString pdf = output.filePath(QStringLiteral("report-%1.pdf").arg(QString::fromUtf8(c.name)));
-    ASSERT_TRUE(pages::WriteReport(pdf, overview));
+    ASSERT_TRUE(pages::WriteReport(pdf, overview, QStringLiteral("第一实验小学")));
     // Every page as a picture beside it, to look at.
     Output(QStringLiteral("pdftoppm"),
            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,

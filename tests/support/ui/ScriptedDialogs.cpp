@@ -84,6 +84,13 @@ std::optional<QString> ScriptedDialogs::AskOpenFile(QWidget*, const QString&, co
     return TakePathAnswer(m_openFileAnswers, "open-file question");
 }
 
+void ScriptedDialogs::AnswerText(std::optional<QString> text) { m_textAnswers.push_back(std::move(text)); }
+
+std::optional<QString> ScriptedDialogs::AskText(QWidget*, const QString&, const QString&, const QString& initial) {
+    m_textsOffered << initial;
+    return TakePathAnswer(m_textAnswers, "text question");
+}
+
 void ScriptedDialogs::AnswerUnsaved(UnsavedChoice choice) { m_unsavedAnswers.push_back(choice); }
 
 ui::Dialogs::UnsavedChoice ScriptedDialogs::AskUnsaved(QWidget*, const QString& text) {

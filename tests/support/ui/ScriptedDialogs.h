@@ -26,6 +26,10 @@ public:
 
     // The next open-file question returns `path`; nothing is a cancel.
     void AnswerOpenFile(std::optional<QString> path);
+    // The next line of text asked for is answered `text`; nothing is a cancel.
+    void AnswerText(std::optional<QString> text);
+    // The texts filled in when a line of text was asked for, in order.
+    const QStringList& TextsOffered() const { return m_textsOffered; }
     // The next question about unsaved changes is answered `choice`.
     void AnswerUnsaved(UnsavedChoice choice);
     // The next yes/no question is answered `yes`.
@@ -50,7 +54,8 @@ public:
     // True when every queued answer has been asked for.
     bool AllAnswersUsed() const {
         return m_folderAnswers.empty() && m_musicAnswers.empty() && m_saveFileAnswers.empty() &&
-               m_openFileAnswers.empty() && m_unsavedAnswers.empty() && m_confirmAnswers.empty();
+               m_openFileAnswers.empty() && m_unsavedAnswers.empty() && m_confirmAnswers.empty() &&
+               m_textAnswers.empty();
     }
     // Forgets what was shown (queued answers stay).
     void ClearShown();
@@ -62,6 +67,8 @@ public:
     void ShowAbout(QWidget* owner) override;
     std::optional<QString> AskSaveFile(QWidget* owner, const QString& title, const QString& filter) override;
     std::optional<QString> AskOpenFile(QWidget* owner, const QString& title, const QString& filter) override;
+    std::optional<QString> AskText(QWidget* owner, const QString& title, const QString& label,
+                                   const QString& initial) override;
     UnsavedChoice AskUnsaved(QWidget* owner, const QString& text) override;
     bool Confirm(QWidget* owner, const QString& text) override;
 
@@ -75,6 +82,8 @@ private:
     QStringList m_saveFileTitles;
     std::deque<std::optional<QString>> m_openFileAnswers;
     std::deque<UnsavedChoice> m_unsavedAnswers;
+    std::deque<std::optional<QString>> m_textAnswers;
+    QStringList m_textsOffered;
     std::deque<bool> m_confirmAnswers;
     QStringList m_questions;
     int m_folderRequests = 0;
