@@ -671,6 +671,54 @@ Edits the general schedule, the special schedule and the special dates that the 
         <source>卡上没有发现问题。</source>
         <translation>No findings on the card.</translation>
     </message>
+    <message>
+        <source>没有给出命令。</source>
+        <translation>No command given.</translation>
+    </message>
+    <message>
+        <source>缺少 %1。</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>多出了这些参数：%1</source>
+        <translation>These arguments were not expected: %1</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”不是所需的形式。</source>
+        <translation>The value “%2” is not valid for %1.</translation>
+    </message>
+    <message>
+        <source>%2 的值“%1”不是所需的形式。</source>
+        <translation>The value “%1” is not valid for %2.</translation>
+    </message>
+    <message>
+        <source>%1 只能是 %3 之一，不能是“%2”。</source>
+        <translation>%1 takes one of %3, not “%2”.</translation>
+    </message>
+    <message>
+        <source>%1 后面缺少它的值。</source>
+        <translation>%1 needs a value.</translation>
+    </message>
+    <message>
+        <source>%1 后面的值的个数不对。</source>
+        <translation>%1 has the wrong number of values.</translation>
+    </message>
+    <message>
+        <source>%1 后面不能带值。</source>
+        <translation>%1 takes no value.</translation>
+    </message>
+    <message>
+        <source>%1 要和 %2 一起用。</source>
+        <translation>%1 needs %2.</translation>
+    </message>
+    <message>
+        <source>%1 不能和 %2 一起用。</source>
+        <translation>%1 cannot be used with %2.</translation>
+    </message>
+    <message>
+        <source>命令行有误：%1</source>
+        <translation>The command line is wrong: %1</translation>
+    </message>
 </context>
 <context>
     <name>CardWords</name>

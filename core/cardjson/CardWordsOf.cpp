@@ -72,7 +72,10 @@ std::string DatesWords(std::span<const Json> dates, const WordLookup& words) {
     return Spaced(dates, [&](const Json& date) { return DateWords(date, words); });
 }
 
-std::vector<std::string> TimerLines(std::size_t index, const Json& timer, const WordLookup& words) {
+namespace {
+
+// "节目序号 3：定时模式 音乐定时，开始时间 08:00:00，..." without its music files.
+std::string TimerFieldsLine(std::size_t index, const Json& timer, const WordLookup& words) {
     std::string line = words.word("field.timer") + " " + std::to_string(index + 1) + words.word("punct.colon");
     bool first = true;
     for (const auto& [field, value] : timer.items()) {
@@ -80,14 +83,33 @@ std::vector<std::string> TimerLines(std::size_t index, const Json& timer, const 
         line += (first ? "" : words.word("punct.comma")) + FieldWords(field, value, words);
         first = false;
     }
-    std::vector<std::string> lines{line};
+    return line;
+}
+
+// "音乐文件 2：march.mp3", one for each music entry of the timer.
+std::vector<std::string> MusicEntryLines(const Json& timer, const WordLookup& words) {
+    std::vector<std::string> lines;
     if (const auto music = timer.find("music"); music != timer.end()) {
         for (std::size_t k = 0; k < music->size(); ++k) {
-            lines.push_back("  " + words.word("field.music") + " " + std::to_string(k + 1) + words.word("punct.colon") +
+            lines.push_back(words.word("field.music") + " " + std::to_string(k + 1) + words.word("punct.colon") +
                             MusicWords((*music)[k], words));
         }
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> TimerLines(std::size_t index, const Json& timer, const WordLookup& words) {
+    std::vector<std::string> lines{TimerFieldsLine(index, timer, words)};
+    for (const std::string& entry : MusicEntryLines(timer, words)) lines.push_back("  " + entry);
+    return lines;
+}
+
+std::string TimerLine(std::size_t index, const Json& timer, const WordLookup& words) {
+    std::string line = TimerFieldsLine(index, timer, words);
+    for (const std::string& entry : MusicEntryLines(timer, words)) line += words.word("punct.comma") + entry;
+    return line;
 }
 
 std::string FileHeading(CardFileId id, const WordLookup& words) {

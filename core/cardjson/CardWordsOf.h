@@ -43,6 +43,8 @@ std::string DatesWords(std::span<const Json> dates, const WordLookup& words = {}
 
 // "节目序号 3：定时模式 音乐定时，开始时间 08:00:00，..." and, indented below, its music files.
 std::vector<std::string> TimerLines(std::size_t index, const Json& timer, const WordLookup& words = {});
+// The same in one line, its music files last: "...，播放设置 内存，音乐文件 1：bell.mp3".
+std::string TimerLine(std::size_t index, const Json& timer, const WordLookup& words = {});
 
 // "SCH01 第一组程序"; the file's name as the operator sees it, and its program.
 std::string FileHeading(CardFileId id, const WordLookup& words = {});

@@ -19,7 +19,6 @@ public:
     void Both(const std::string& place, const std::string& a, const std::string& b) {
         Add(place, " " + Word("diff.first") + a + " " + Word("diff.second") + b);
     }
-    void Indented(const std::string& line) { m_lines.push_back("  " + line); }
 
     std::vector<std::string> Take() { return std::move(m_lines); }
 
@@ -55,11 +54,9 @@ void FieldLines(const std::string& place, const std::vector<FieldChange>& fields
     }
 }
 
-// A timer on one side only, whole: its line, then its music files indented.
+// A timer on one side only, whole, in one line.
 void WholeTimer(const char* side, std::size_t place, const Json& timer, Lines& out) {
-    const auto lines = TimerLines(place, timer, out.words());
-    out.Add(" " + out.Word(side), lines.front());
-    for (std::size_t k = 1; k < lines.size(); ++k) out.Indented(lines[k]);
+    out.Add(" " + out.Word(side), TimerLine(place, timer, out.words()));
 }
 
 void TimerLinesOf(const TimerChange& change, Lines& out) {

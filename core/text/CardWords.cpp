@@ -134,4 +134,11 @@ constexpr KeyedText kWords[] = {
 
 std::string_view CardWord(std::string_view key) { return LookUpText("CardWords", kWords, key); }
 
+std::string SaidOf(std::string_view place, std::string_view text) {
+    std::string line(place);
+    line += CardWord("punct.colon");
+    line += text;
+    return line;
+}
+
 }  // namespace core

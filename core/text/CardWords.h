@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -11,5 +12,9 @@ namespace core {
 // "problem.out-of-range", "import.written"... The key itself when it is not in the table, so
 // nothing is ever lost from a line.
 std::string_view CardWord(std::string_view key);
+
+// "<place>：<text>": what is said of a file or an entry, joined by the colon of the language
+// spoken ("SDATE01.DAT: Written." in English).
+std::string SaidOf(std::string_view place, std::string_view text);
 
 }  // namespace core

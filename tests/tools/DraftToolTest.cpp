@@ -46,7 +46,10 @@ TEST(CardToolShift, DryRunThenARunThatIsKeptAndUndone) {
     EXPECT_EQ(entries[0]["command"], "bulk-edit");
     EXPECT_EQ(entries[0]["file"], "SCH01.DAT");
     const std::string id = std::to_string(entries[0]["id"].get<int>());
-    EXPECT_EQ(RunTool({"restore", card.path(), id}).exitCode, 0);
+    // In English the file and what is said of it are joined as English joins them.
+    const Outcome restored = RunTool({"restore", card.path(), id, "--lang", "en"});
+    EXPECT_EQ(restored.exitCode, 0) << restored.err;
+    EXPECT_EQ(restored.out, "SCH01.DAT: restored\n");
     EXPECT_EQ(testsupport::ReadFileBytes(card / "SCH01.DAT"), original);
 }
 

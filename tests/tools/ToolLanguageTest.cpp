@@ -22,6 +22,7 @@ struct LineCase {
     int exitCode;
     bool onStderr;
     std::string firstLine;
+    bool alone = false;  // the line is all it says there
 };
 
 const LineCase kCases[] = {
@@ -107,7 +108,8 @@ const LineCase kCases[] = {
      "09:00:00，星期 星期一 "
      "星期二 星期三 星期四 星期五，电源 电源1 保持电源，分区 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 "
      "16，播放模式 "
-     "随机播放，循环模式 全部一起，播放设置 内存"},
+     "随机播放，循环模式 全部一起，播放设置 内存，音乐文件 1：a.mp3，音乐文件 2：b.mp3",
+     true},
     {"FileLeftOutOfADocumentIsAbsent", {"diff", "NOFILES", "BARE"}, "C", 0, false, ""},
     {"UnknownCommand",
      {"frob", "CARD"},
@@ -117,6 +119,30 @@ const LineCase kCases[] = {
      "tavrel-card: There is no command \"frob\". The commands are: check show export import diff history "
      "restore "
      "shift generate holidays"},
+    // What the command line parser refuses, in the language spoken.
+    {"NoFolderInChinese", {"check"}, "C", 2, true, "tavrel-card: 缺少 FOLDER。"},
+    {"NoFolderInEnglish", {"--lang", "en", "check"}, "C", 2, true, "tavrel-card: FOLDER is missing."},
+    {"ArgumentTooMany", {"check", "CARD", "more"}, "C", 2, true, "tavrel-card: 多出了这些参数：more"},
+    {"NotANumber",
+     {"shift", "CARD", "SCH01", "--minutes", "five"},
+     "C",
+     2,
+     true,
+     "tavrel-card: --minutes 的值“five”不是所需的形式。"},
+    {"NotANumberInEnglish",
+     {"shift", "CARD", "SCH01", "--minutes", "five", "--lang", "en"},
+     "C",
+     2,
+     true,
+     "tavrel-card: The value “five” is not valid for --minutes."},
+    {"OptionWithoutValue", {"shift", "CARD", "SCH01", "--minutes"}, "C", 2, true, "tavrel-card: --minutes 后面缺少它的值。"},
+    {"OptionNeedsAnother", {"check", "CARD", "--year", "2026"}, "C", 2, true, "tavrel-card: --year 要和 --calendar 一起用。"},
+    {"NoSuchLanguage",
+     {"--lang", "fr", "check", "CARD"},
+     "C",
+     2,
+     true,
+     "tavrel-card: --lang 只能是 zh,en 之一，不能是“fr”。"},
     {"UnknownCommandInChinese",
      {"--lang", "zh", "frob"},
      "C",
@@ -167,9 +193,23 @@ TEST_P(ToolLanguage, SaysItsFirstLine) {
     for (std::string& word : arguments) word = placed(word);
     const Outcome run = RunTool(arguments, c.lang);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
-    EXPECT_EQ(FirstLine(c.onStderr ? run.err : run.out), placed(c.firstLine)) << run.out << run.err;
+    const std::string& said = c.onStderr ? run.err : run.out;
+    EXPECT_EQ(FirstLine(said), placed(c.firstLine)) << run.out << run.err;
+    if (c.alone) {
+        EXPECT_EQ(said, placed(c.firstLine) + "\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ToolLanguage, ::testing::ValuesIn(kCases), namedcases::kCaseName);
+
+// The parser's own headings and value names are said too, not left in English.
+TEST(ToolHelp, HeadingsInTheLanguageSpoken) {
+    const Outcome chinese = RunTool({"--help"}, "C");
+    EXPECT_EQ(chinese.out.find("Options"), std::string::npos) << chinese.out;
+    EXPECT_NE(chinese.out.find("可用的选项:\n  -h,--help"), std::string::npos) << chinese.out;
+    EXPECT_NE(chinese.out.find("--lang 文字:{zh,en}"), std::string::npos) << chinese.out;
+    const Outcome english = RunTool({"--help", "--lang", "en"}, "C");
+    EXPECT_EQ(english.out.find("选项"), std::string::npos) << english.out;
+}
 
 }  // namespace

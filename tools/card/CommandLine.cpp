@@ -5,6 +5,7 @@
 
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
+#include "tools/card/ParseRefusal.h"
 #include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
@@ -28,10 +29,9 @@ void SayHelpWords(CLI::App& app) {
     for (const auto& [key, text] : labels) app.get_formatter()->label(key, Tr(text));
 }
 
-// A command line CLI11 refuses: its own reason (in English, as CLI11 writes it), then where to
-// look.
+// A command line CLI11 refuses: its reason in the language spoken, then where to look.
 std::string Refusal(const CLI::App*, const CLI::Error& e) {
-    return std::string(e.what()) + "\n" + Tr(TAVREL_TRANSLATE_NOOP("CardTool", "用 --help 查看用法。")) +
+    return "tavrel-card: " + ParseRefusalText(e.what()) + "\n" + Tr(TAVREL_TRANSLATE_NOOP("CardTool", "用 --help 查看用法。")) +
            "\n";
 }
 
@@ -86,10 +86,11 @@ int RunCommandLine(std::vector<std::string> arguments, core::Language locale) {
     CLI::App app(Tr(TAVREL_TRANSLATE_NOOP("CardTool", "处理时程播放器 SD 卡文件夹中的文件。")),
                  "tavrel-card");
     SayHelpWords(app);
+    // Said before any option is made, --help and --version included: each takes its group then.
+    app.option_defaults()->group(Tr(TAVREL_TRANSLATE_NOOP("CardTool", "可用的选项")));
     app.set_help_flag("-h,--help", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "显示这段帮助并退出。")));
     app.set_version_flag("--version", TAVREL_VERSION,
                          Tr(TAVREL_TRANSLATE_NOOP("CardTool", "显示版本号并退出。")));
-    app.option_defaults()->group(Tr(TAVREL_TRANSLATE_NOOP("CardTool", "可用的选项")));
     app.failure_message(Refusal);
     app.require_subcommand(1);
     // --lang may follow the command too: each command hands the options it does not know back.
@@ -99,6 +100,7 @@ int RunCommandLine(std::vector<std::string> arguments, core::Language locale) {
     app.add_option(
            "--lang", asked,
            Tr(TAVREL_TRANSLATE_NOOP("CardTool", "说哪种语言：zh（中文）或 en（英文）；不给时按区域设置。")))
+        ->type_name(Tr(TAVREL_TRANSLATE_NOOP("CardTool", "文字")))
         ->check(CLI::IsMember({"zh", "en"}))
         ->configurable(false);
     for (const auto add :

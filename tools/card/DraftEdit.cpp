@@ -48,8 +48,9 @@ int Save(const ProgramEdit& request, core::ProgramDraft& draft) {
     TellSettlements(request.command, saving.settled);
     if (saving.noHistoryCopy) Complain(request.command, core::NoHistoryCopyText());
     if (saving.saved) {
-        std::cout << core::CardFileName(request.program.kind, request.program.program) << "："
-                  << core::CardWord("edit.written") << '\n';
+        std::cout << core::SaidOf(core::CardFileName(request.program.kind, request.program.program),
+                                 core::CardWord("edit.written"))
+                  << '\n';
         return kExitClean;
     }
     if (saving.refusal) return Refuse(request.command, request.program, *saving.refusal);
@@ -62,7 +63,7 @@ int Save(const ProgramEdit& request, core::ProgramDraft& draft) {
 
 int Refuse(const std::string& command, core::CardFileId program, const core::DraftRefusal& refusal) {
     // The draft's rows are the program's timers in their order, so its sentence numbers them.
-    Complain(command, FileHeading(program) + "：" + core::DraftRefusalText(refusal));
+    Complain(command, core::SaidOf(FileHeading(program), core::DraftRefusalText(refusal)));
     return kExitFailed;
 }
 

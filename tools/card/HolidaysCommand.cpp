@@ -104,10 +104,10 @@ int TellWrite(const ImportPlan& plan, const ImportWrite& report) {
     };
     for (const ListPlan& list : plan.lists) {
         if (!list.Changed())
-            Say(ListName(list.list) + "：" + std::string(core::CardWord("import.unchanged")));
+            Say(core::SaidOf(ListName(list.list), core::CardWord("import.unchanged")));
         else if (written(list.list))
-            Say(ListName(list.list) + "：" +
-                std::string(core::CardWord(report.rolledBack ? "import.rolled-back" : "import.written")));
+            Say(core::SaidOf(ListName(list.list),
+                             core::CardWord(report.rolledBack ? "import.rolled-back" : "import.written")));
     }
     if (!report.failure) return kExitClean;
     ComplainOfWrite(kCommand, *report.failure);

@@ -70,7 +70,8 @@ void AddImportCommand(CLI::App& app, int& exitCode) {
             const auto& report = imported.report;
             TellSettlements("import", report.settled);
             for (const auto& file : report.files) {
-                std::cout << core::CardFileName(file.id.kind, file.id.program) << "：" << core::CardWord(OutcomeKey(file.outcome))
+                std::cout << core::SaidOf(core::CardFileName(file.id.kind, file.id.program),
+                                         core::CardWord(OutcomeKey(file.outcome)))
                           << '\n';
             }
             if (report.noHistoryCopy) Complain("import", core::NoHistoryCopyText());

@@ -6,6 +6,7 @@
 
 #include "core/history/Restore.h"
 #include "core/text/FileErrorText.h"
+#include "core/text/CardWords.h"
 #include "core/text/HistoryTexts.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
@@ -30,7 +31,7 @@ std::optional<std::vector<core::history::RestoreStep>> StepsAsked(core::history:
             return std::nullopt;
         }
         if (!entry->before) {
-            Complain("restore", entry->file + "：" + Word("restore.was-absent"));
+            Complain("restore", core::SaidOf(entry->file, Word("restore.was-absent")));
             return std::nullopt;
         }
         return std::vector{core::history::StepUndoing(*entry)};
@@ -99,11 +100,11 @@ void AddRestoreCommand(CLI::App& app, int& exitCode) {
             std::size_t done = 0;
             for (const auto& step : *steps) {
                 if (!step.content) {
-                    std::cout << step.name << "：" << Word("restore.absent-then") << '\n';
+                    std::cout << core::SaidOf(step.name, Word("restore.absent-then")) << '\n';
                     continue;
                 }
                 if (step.unchanged || options->dryRun) {
-                    std::cout << step.name << "：" << Word(step.unchanged ? "restore.unchanged" : "restore.would") << '\n';
+                    std::cout << core::SaidOf(step.name, Word(step.unchanged ? "restore.unchanged" : "restore.would")) << '\n';
                     continue;
                 }
                 if (done++ == restored.written && restored.failure) {
@@ -112,7 +113,7 @@ void AddRestoreCommand(CLI::App& app, int& exitCode) {
                     exitCode = kExitFileError;
                     break;
                 }
-                std::cout << step.name << "：" << Word(restored.rolledBack ? "restore.rolled-back" : "restore.done") << '\n';
+                std::cout << core::SaidOf(step.name, Word(restored.rolledBack ? "restore.rolled-back" : "restore.done")) << '\n';
             }
             if (recorder->TakeMissedCopy()) Complain("restore", core::NoHistoryCopyText());
         });
