@@ -1,5 +1,6 @@
 #include "app/AppIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
@@ -69,8 +70,43 @@ QImage AppIconImage(int size) {
     return image;
 }
 
-QIcon AppIcon() {
-    QIcon icon;
-    for (int size : {16, 32}) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
-    return icon;
-}
+namespace {
+
+constexpr int kDrawnSizes[] = {16, 32};
+
+// Draws the icon's pictures when one is first asked for, not when the icon is made: the window's
+// start shows no icon on many platforms and need not pay for drawing it.
+class DrawnWhenAskedIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Drawn().pixmap(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (int size : kDrawnSizes) sizes << QSize(size, size);
+        }
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new DrawnWhenAskedIconEngine; }
+
+private:
+    const QIcon& Drawn() {
+        if (m_drawn.isNull()) {
+            for (int size : kDrawnSizes) m_drawn.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+        }
+        return m_drawn;
+    }
+
+    QIcon m_drawn;
+};
+
+}  // namespace
+
+QIcon AppIcon() { return QIcon(new DrawnWhenAskedIconEngine); }

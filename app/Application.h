@@ -12,7 +12,7 @@ public:
     Application(char* programName, Language language);
 
     // Runs the main window modally until it closes; with `quitAfterStart`, closes it as soon as
-    // it is shown, which checks that an installed program starts.
+    // it has been painted, which checks that an installed program starts (and times the start).
     void Run(bool quitAfterStart);
 
 private:

@@ -16,7 +16,7 @@ using core::LanguageNamed;
 // What the window's command line asks for.
 struct StartOptions {
     std::optional<Language> language;  // --lang zh|en
-    bool quitAfterStart = false;       // --quit-after-start: show the window, then close it at once
+    bool quitAfterStart = false;       // --quit-after-start: show the window, close it once painted
 };
 
 // The options in `args` (without the program name), or the line that says what is wrong.

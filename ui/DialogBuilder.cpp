@@ -1,14 +1,19 @@
 #include "ui/DialogBuilder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
+#include <map>
 
 #include "ui/DialogFont.h"
 #include "ui/DialogUnits.h"
@@ -49,10 +54,32 @@ void RequireUnsorted(const ControlRow& row) {
     }
 }
 
+// A combo's field and the entries of its opened list are as tall as its font, style and kind
+// (editable or not) make them, whatever its entries say. Each kind is measured once, on a scratch
+// combo beside it: measuring every combo of a page itself would lay out all its entries and make
+// its opened list long before anyone opens it, which slowed the window's start.
+struct ComboHeights {
+    int field;
+    int entry;
+};
+
+ComboHeights HeightsOf(const QComboBox* combo) {
+    static std::map<QString, ComboHeights> measured;
+    const QString key = combo->font().key() + QLatin1Char('|') + combo->style()->name() + QLatin1Char('|') +
+                        QString::number(combo->logicalDpiY()) + QLatin1String(combo->isEditable() ? "|edit" : "|list");
+    if (const auto known = measured.find(key); known != measured.end()) return known->second;
+    QComboBox scratch(combo->parentWidget());
+    scratch.setFont(combo->font());
+    scratch.setEditable(combo->isEditable());
+    scratch.addItem(QStringLiteral("0"));
+    const ComboHeights heights{scratch.sizeHint().height(), scratch.view()->sizeHintForRow(0)};
+    measured.emplace(key, heights);
+    return heights;
+}
+
 // The opened list of a combo reaches the bottom of its template box, as far as whole entries go.
-void FitOpenedList(QComboBox* combo, int listHeight) {
-    const int entryHeight =
-        combo->count() > 0 ? combo->view()->sizeHintForRow(0) : combo->fontMetrics().height();
+void FitOpenedList(QComboBox* combo, int listHeight, const ComboHeights& heights) {
+    const int entryHeight = combo->count() > 0 ? heights.entry : combo->fontMetrics().height();
     const int listOnly = listHeight - combo->height();
     combo->setMaxVisibleItems(std::max(1, listOnly / std::max(1, entryHeight)));
 }
@@ -86,14 +113,65 @@ QListWidget* MakeListBox(const ControlRow& row, QWidget* page) {
 }
 
 // Check boxes and radio buttons keep the narrow gap between mark and caption of the dialogs the
-// templates were laid out for, so short captions such as "01" fit their boxes.
+// templates were laid out for, so short captions such as "01" fit their boxes. One style, owned
+// by the page, places the captions of all its buttons, where a style sheet on each made a style
+// of its own for every button and slowed the window's start. The caption begins `gap` pixels
+// after the mark and keeps the rest of the button, as it did under that style sheet.
+class CaptionGapStyle : public QProxyStyle {
+public:
+    CaptionGapStyle(int gap, QObject* page) : QProxyStyle(QApplication::style()->name()), m_gap(gap) {
+        setParent(page);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return m_gap;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
+        if (element != SE_CheckBoxContents && element != SE_RadioButtonContents)
+            return QProxyStyle::subElementRect(element, option, widget);
+        const SubElement markElement = element == SE_CheckBoxContents ? SE_CheckBoxIndicator : SE_RadioButtonIndicator;
+        const QRect whole = option->rect;
+        const QRect mark = visualRect(option->direction, whole, QProxyStyle::subElementRect(markElement, option, widget));
+        const QRect caption(mark.left() + mark.width() + m_gap, whole.y(), whole.width() - mark.width() - m_gap,
+                            whole.height());
+        return visualRect(option->direction, whole, caption);
+    }
+
+    // Drawn as the base style draws a button, but with the caption's place from this style.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if ((element != CE_CheckBox && element != CE_RadioButton) || button == nullptr)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        const bool radio = element == CE_RadioButton;
+        QStyleOptionButton part = *button;
+        part.rect = subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, button, widget);
+        drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, painter, widget);
+        part.rect = subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, button, widget);
+        drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, painter, widget);
+        if (button->state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*button);
+            focus.rect = subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, button, widget);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+private:
+    int m_gap;
+};
+
+QStyle* CaptionGapStyleOf(QWidget* page) {
+    if (auto* style = page->findChild<CaptionGapStyle*>(QString(), Qt::FindDirectChildrenOnly)) return style;
+    return new CaptionGapStyle((3 * DialogDpi(page) + 48) / 96, page);
+}
+
 template <class Button>
 QWidget* MakeCheckable(const ControlRow& row, QWidget* page) {
     auto* button = new Button(row.caption, page);
-    const int gap = (3 * DialogDpi(page) + 48) / 96;
-    button->setStyleSheet(QStringLiteral("%1 { spacing: %2px; }")
-                              .arg(QString::fromLatin1(Button::staticMetaObject.className()))
-                              .arg(gap));
+    button->setStyle(CaptionGapStyleOf(page));
     return button;
 }
 
@@ -125,8 +203,9 @@ void Place(QWidget* control, const ControlRow& row, int dpi) {
         return;
     }
     // A combo's field is as tall as its font needs; the box height is that of the opened list.
-    control->setGeometry(box.x(), box.y(), box.width(), combo->sizeHint().height());
-    FitOpenedList(combo, box.height());
+    const ComboHeights heights = HeightsOf(combo);
+    control->setGeometry(box.x(), box.y(), box.width(), heights.field);
+    FitOpenedList(combo, box.height(), heights);
 }
 
 }  // namespace

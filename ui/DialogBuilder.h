@@ -25,11 +25,14 @@ std::vector<QWidget*> BuildDialog(QWidget* page, const DialogTemplate& dialog);
 int ControlId(const QWidget* control);
 
 // The control of `page` with that id and widget class, or nullptr.
+// Reads the id only of children of that class: pages look up dozens of controls as they start,
+// and reading a property by name is the costly part.
 template <class W = QWidget>
 W* FindControl(const QWidget* page, int id) {
     if (page == nullptr || id <= 0) return nullptr;
-    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (ControlId(child) == id) return qobject_cast<W*>(child);
+    for (QObject* child : page->children()) {
+        W* control = qobject_cast<W*>(child);
+        if (control != nullptr && ControlId(control) == id) return control;
     }
     return nullptr;
 }

@@ -257,10 +257,9 @@ void HolidayImportDialog::ShowCalendar(const QString& name, core::holidays::Holi
 void HolidayImportDialog::ChooseYear() {
     const core::holidays::YearDays year = core::holidays::DaysOfYear(m_file, m_year->currentData().toInt());
     m_days = year.days;
-    m_leftOut = year.leftOut;
     QStringList notes;
     if (m_file.skippedEvents > 0) notes << HolidayText("skipped").arg(m_file.skippedEvents);
-    if (m_leftOut > 0) notes << HolidayText("left-out").arg(m_leftOut);
+    if (year.leftOut > 0) notes << HolidayText("left-out").arg(year.leftOut);
     m_notes->setText(notes.join(QCoreApplication::translate("HolidayImport", "；")));
     m_notes->setVisible(!notes.isEmpty());
     ShowDays();

@@ -92,7 +92,6 @@ private:
     QString m_calendarName;
     core::holidays::HolidayFile m_file;
     std::vector<core::holidays::HolidayDay> m_days;  // the chosen year's, kinds as moved
-    std::size_t m_leftOut = 0;
     core::holidays::ImportPlan m_plan;
     bool m_imported = false;
 

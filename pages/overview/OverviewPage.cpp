@@ -25,11 +25,10 @@ using namespace overview_ids;
 
 OverviewPage::OverviewPage(ui::Dialogs& dialogs, core::FileSystem& fs, QWidget* parent)
     : QWidget(parent), m_dialogs(dialogs), m_fs(fs), m_report(dialogs, *this) {
-    BuildControls();
+    setFont(ui::DialogFont());
     connect(&m_loading, &QFutureWatcher<CardOverview>::finished, this, &OverviewPage::OnLoaded);
     connect(&m_report, &ReportExport::Busy, this, &OverviewPage::ShowBusy);
     connect(&m_report, &ReportExport::Finished, this, &OverviewPage::ShowIdle);
-    ShowIdle();
 }
 
 OverviewPage::~OverviewPage() {
@@ -37,8 +36,18 @@ OverviewPage::~OverviewPage() {
     if (m_loadPending) m_loading.waitForFinished();
 }
 
+void OverviewPage::setVisible(bool visible) {
+    if (visible) EnsureBuilt();
+    QWidget::setVisible(visible);
+}
+
+void OverviewPage::EnsureBuilt() {
+    if (Built()) return;
+    BuildControls();
+    ShowIdle();
+}
+
 void OverviewPage::BuildControls() {
-    setFont(ui::DialogFont());
     const int dpi = ui::DialogDpi(this);
     const auto place = [this, dpi](QWidget* control, ui::DialogBox box) {
         control->setParent(this);
@@ -100,6 +109,7 @@ void OverviewPage::ImportHolidays() {
 }
 
 void OverviewPage::AddView(OverviewView* view, const QString& title) {
+    EnsureBuilt();
     m_tabs->addTab(view, title);
     m_views.push_back(view);
     connect(view, &OverviewView::OpenRequested, this, &OverviewPage::Open);
@@ -127,6 +137,7 @@ void OverviewPage::ChooseFolder() {
 
 void OverviewPage::OpenFolder(const std::string& folder) {
     if (folder.empty()) return;
+    EnsureBuilt();
     m_folder = folder;
     m_folderEdit->setText(QString::fromStdString(folder));
     if (m_loadPending) {
@@ -172,6 +183,7 @@ void OverviewPage::OnLoaded() {
 }
 
 void OverviewPage::ShowBusy(const QString& what) {
+    if (!Built()) return;
     m_status->setText(what);
     // The work does not say how far it is: the bar only moves.
     m_progress->setRange(0, 0);
@@ -181,7 +193,7 @@ void OverviewPage::ShowBusy(const QString& what) {
 }
 
 void OverviewPage::ShowIdle() {
-    if (m_loadPending || m_report.Pending()) return;
+    if (!Built() || m_loadPending || m_report.Pending()) return;
     m_progress->setRange(0, 1);
     m_progress->hide();
     m_exportButton->setEnabled(m_overview != nullptr);

@@ -27,6 +27,8 @@ class OverviewView;
 // The whole card at a glance: every timer, the findings of the check, a week picture of one
 // program, what runs on a chosen day and the card's history, each a view in a tab of its own.
 // Reading and the report run on a worker thread; the page only hands their results to the views.
+// Its controls are made when it is first shown or asked to read a card, so a window that starts
+// on another page does not pay for them.
 // The one write it makes is the history view's restore, through the card's history like every
 // other write.
 class OverviewPage : public QWidget {
@@ -58,6 +60,9 @@ public:
     // the picture for the documentation).
     void WaitForWork();
 
+    // Whether the controls have been made yet.
+    bool Built() const { return m_tabs != nullptr; }
+
     // The card shown now; nullptr before the first reading.
     const CardOverview* Overview() const { return m_overview.get(); }
 
@@ -68,10 +73,14 @@ public:
     // The calendar the findings are checked against, chosen in that dialog; none at first.
     const std::optional<CalendarChoice>& Calendar() const { return m_calendar; }
 
+    // Makes the controls before the page is first shown, so that they are shown with it.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void EnsureBuilt();
     void BuildControls();
 
     void ChooseFolder();

@@ -121,6 +121,8 @@ TEST(EnglishWindow, ShowsNoChineseCaptionAnywhere) {
     EXPECT_EQ(w.window.windowTitle(), QStringLiteral("Schedule Player Tool"));
     EXPECT_EQ(w.window.Tabs().Bar().tabText(0), QStringLiteral("General Schedule"));
     EXPECT_EQ(w.Control<QPushButton>(0, pages::ids::kSave).text(), QStringLiteral("Save"));
+    // The tabs made when first shown are looked at too.
+    for (int tab = w.window.Tabs().Bar().count() - 1; tab >= 0; --tab) w.window.Tabs().Bar().setCurrentIndex(tab);
     for (QWidget* control : w.window.findChildren<QWidget*>()) {
         SCOPED_TRACE(control->metaObject()->className() + std::string(" ") +
                      std::to_string(ui::ControlId(control)));

@@ -3,10 +3,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 #include "MainWindowFixture.h"
 #include "app/AppIcon.h"
 #include "pages/dates/DateControlIds.h"
+#include "pages/overview/OverviewPage.h"
 #include "tests/support/ui/QtPrinters.h"
 #include "ui/DialogUnits.h"
 
@@ -43,6 +45,26 @@ TEST_F(MainWindowTest, IsWiderOnlyWhileTheBulkTabIsShown) {
     ClickTab(0);
     EXPECT_EQ(window.size(), narrow);
     EXPECT_EQ(window.Tabs().geometry(), QRect(11, 11, 627, 591));
+}
+
+// The overview and the bulk editor are made when first shown: a start on the general tab does
+// not pay for them, and their controls are shown with them.
+TEST_F(MainWindowTest, TabsNotOnScreenAreMadeWhenFirstShown) {
+    auto& overview = *static_cast<pages::OverviewPage*>(window.Page(kOverviewTab));
+    EXPECT_FALSE(overview.Built());
+    EXPECT_FALSE(window.BulkPage().Built());
+    ClickTab(kOverviewTab);
+    ASSERT_TRUE(overview.Built());
+    EXPECT_FALSE(window.BulkPage().Built());
+    for (const char* shown : {"QLineEdit", "QTabWidget", "QPushButton"}) {
+        SCOPED_TRACE(shown);
+        const auto controls = overview.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto of = std::ranges::find_if(controls, [&](QWidget* c) { return c->inherits(shown); });
+        ASSERT_NE(of, controls.end());
+        EXPECT_TRUE((*of)->isVisible());
+    }
+    ClickTab(kOverviewTab + 1);
+    EXPECT_TRUE(window.BulkPage().Built());
 }
 
 TEST_F(MainWindowTest, PagesLieOnOneRectangleInsideTheTabStrip) {

@@ -326,6 +326,7 @@ TEST_F(OverviewTest, ReportQuestionCancelledOrRefusedWritesNothing) {
 }
 
 TEST_F(OverviewTest, EveryControlCarriesANewId) {
+    ShowOverview();  // the page makes its controls when first shown
     const int ids[] = {kFolder,   kOpenFolder,    kRefresh,    kExport,   kProgress,     kImportHolidays,
                        kViews,    kProgramFilter, kTimerTable, kTableWindow, kFindings, kWeekProgram,
                        kWeekView, kCalendar,      kDayProgram, kDayText,  kDayView,      kDayTimers};

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QAbstractItemView>
 #include <QRadioButton>
+#include <algorithm>
 
 #include <memory>
 #include "tests/support/ui/QtPrinters.h"
@@ -63,7 +65,7 @@ TEST_F(BuiltPage, EveryRowBecomesAChildOfItsKindWithItsIdAndCaption) {
     }
 }
 
-TEST_F(BuiltPage, GeometryIsTheBoxInDialogUnitsAndCombosKeepTheirFieldHeight) {
+TEST_F(BuiltPage, GeometryIsTheBoxInDialogUnitsAndCombosKeepTheirFieldHeightAndListLength) {
     EXPECT_EQ(page->font(), DialogFont());
     EXPECT_EQ(page->size(), DialogSizeToPixels(418, 390, Dpi()));
     const DialogTemplate dialog = sample::Page();
@@ -76,6 +78,10 @@ TEST_F(BuiltPage, GeometryIsTheBoxInDialogUnitsAndCombosKeepTheirFieldHeight) {
             EXPECT_EQ(actual.width(), expected.width());
             EXPECT_EQ(actual.height(), combo->sizeHint().height());
             EXPECT_LT(actual.height(), expected.height());
+            // The opened list reaches the bottom of the box in whole entries, measured on the
+            // combo itself here, and once for each kind of combo by the builder.
+            const int entry = combo->count() > 0 ? combo->view()->sizeHintForRow(0) : combo->fontMetrics().height();
+            EXPECT_EQ(combo->maxVisibleItems(), std::max(1, (expected.height() - actual.height()) / entry));
         } else {
             EXPECT_EQ(actual, expected);
         }
