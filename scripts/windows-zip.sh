@@ -31,12 +31,11 @@ dlls_needed_by() {
   done
 }
 
-# pack_windows_zip BUILD_FOLDER ZIP: the two programs, the DLLs they load, the Windows platform
-# and style plug-ins and a short README.txt.
-pack_windows_zip() {
-  local build=$1 zip=$2 stage
-  stage=$(mktemp -d)
-  local root=$stage/tavrel
+# stage_windows_files BUILD_FOLDER FOLDER: lays out in FOLDER what a person gets, in the zip and
+# from the setup program alike: the two programs, the DLLs they load, the Windows platform and
+# style plug-ins, Qt's Chinese texts and a short README.txt.
+stage_windows_files() {
+  local build=$1 root=$2
   mkdir -p "$root/platforms" "$root/styles"
   cp "$build/app/tavrel.exe" "$build/tools/card/tavrel-card.exe" "$root/"
   cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$root/platforms/"
@@ -49,17 +48,42 @@ pack_windows_zip() {
   mkdir -p "$root/translations"
   cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$root/translations/"
   cp "$ROOT/packaging/windows/README.txt" "$root/README.txt"
+}
+
+# pack_windows_zip STAGE ZIP: the staged files in a folder named tavrel inside ZIP.
+pack_windows_zip() {
+  local stage=$1 zip scratch
+  zip=$(realpath -m "$2")
+  scratch=$(mktemp -d)
+  cp -r "$stage" "$scratch/tavrel"
   mkdir -p "$(dirname "$zip")"
   rm -f "$zip"
-  (cd "$stage" && zip -qr "$zip" tavrel)
-  rm -rf "$stage"
+  (cd "$scratch" && zip -qr "$zip" tavrel)
+  rm -rf "$scratch"
+}
+
+# window_opens_under_wine EXE: starts EXE on a virtual screen, in the wine folder WINEPREFIX
+# names, and waits until its window, titled as on every platform, is up.
+window_opens_under_wine() {
+  # A wine session started before has no screen; the window needs a new one on the virtual screen.
+  wineserver -k || true
+  wineserver -w
+  xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
+    wine "$1" & for _ in $(seq 120); do
+      if xwininfo -root -tree | grep -q "时程播放器使用工具"; then
+        echo "window up: $(xwininfo -root -tree | grep -m1 -o "\"时程播放器使用工具\"")"; wineserver -k; exit 0
+      fi
+      sleep 1
+    done
+    echo "no window titled 时程播放器使用工具 within 120 s" >&2; wineserver -k; exit 1' _ "$1"
 }
 
 # Unzips ZIP into a scratch folder and runs what a person would, under wine with nothing of the
 # build machine's on its path: tavrel-card.exe check on a card with a damaged program file, and
-# tavrel.exe on a virtual screen until its window, titled as on every platform, is up.
+# tavrel.exe on a virtual screen until its window is up.
 smoke_test_windows_zip() {
   local zip=$1 scratch
+  unzip -l "$zip" | grep -q 'tavrel/translations/qtbase_zh_CN.qm' || { echo "$zip lacks Qt's Chinese texts" >&2; return 1; }
   scratch=$(mktemp -d)
   unzip -q "$zip" -d "$scratch"
   mkdir -p "$scratch/card"
@@ -71,18 +95,8 @@ smoke_test_windows_zip() {
     local code=0
     wine "$scratch/tavrel/tavrel-card.exe" check "$(wine_path "$scratch/card")" || code=$?
     [ "$code" -eq 1 ] || { echo "tavrel-card.exe check ended with $code, not 1 (findings)" >&2; exit 1; }
-    # The wine session started above has no screen; the window needs a new one on the virtual screen.
-    wineserver -k || true
-    wineserver -w
     echo "-- tavrel.exe on a virtual screen:"
-    xvfb-run -a -s "-screen 0 1366x768x24" bash -c '
-      wine "$1/tavrel/tavrel.exe" & for _ in $(seq 120); do
-        if xwininfo -root -tree | grep -q "时程播放器使用工具"; then
-          echo "window up: $(xwininfo -root -tree | grep -m1 -o "\"时程播放器使用工具\"")"; wineserver -k; exit 0
-        fi
-        sleep 1
-      done
-      echo "no window titled 时程播放器使用工具 within 120 s" >&2; wineserver -k; exit 1' _ "$scratch"
+    window_opens_under_wine "$scratch/tavrel/tavrel.exe"
   )
   rm -rf "$scratch"
 }
