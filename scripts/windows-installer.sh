@@ -38,8 +38,8 @@ build_windows_installer() {
   rm -rf "$lists"
 }
 
-# test_windows_installer SETUP: in a fresh wine folder, a silent install; the installed window
-# opens and tavrel-card.exe --help runs; a silent uninstall leaves neither the installed files,
+# test_windows_installer SETUP: in a fresh wine folder, a silent install, and another over it;
+# the installed window opens and tavrel-card.exe --help runs; a silent uninstall leaves neither the installed files,
 # the shortcuts nor the uninstall entry, and keeps the card history.
 test_windows_installer() {
   local setup=$1 scratch
@@ -70,7 +70,16 @@ test_windows_installer() {
     local shortcuts
     shortcuts=$(our_shortcuts | grep -c '\.lnk$' || true)
     [ "$shortcuts" -eq 3 ] || fail "$shortcuts shortcuts, not 3 (window and manual in the Start menu, desktop)"
-    echo "   $(find "$installed" -type f | wc -l) files, $shortcuts shortcuts, the uninstall entry"
+    local files
+    files=$(find "$installed" -type f | wc -l)
+    echo "   $files files, $shortcuts shortcuts, the uninstall entry"
+
+    echo "-- silent install again, over the first"
+    wine "$setup" /S || fail "the second install ended with $?"
+    wineserver -w
+    [ "$(find "$installed" -type f | wc -l)" -eq "$files" ] && [ "$(our_shortcuts | grep -c '\.lnk$' || true)" -eq 3 ] ||
+      fail "the second install left $(find "$installed" -type f | wc -l) files and $(our_shortcuts | grep -c '\.lnk$' || true) shortcuts"
+    [ "$(grep -cF "$UNINSTALL_KEY" "$WINEPREFIX/user.reg")" -eq 1 ] || fail "not one uninstall entry after the second install"
 
     echo "-- the installed tavrel-card.exe --help"
     wine "$installed/tavrel-card.exe" --help >"$scratch/help.txt" || fail "tavrel-card.exe --help ended with $?"

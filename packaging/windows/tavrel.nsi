@@ -93,6 +93,10 @@ FunctionEnd
 
 Section "!$(ProgramSection)" SectionProgram
   SectionIn RO
+  ; Over an earlier install, its own uninstaller first takes away what that version put there
+  ; (files a newer version no longer ships would be left behind otherwise); it keeps the history.
+  IfFileExists "$INSTDIR\uninstall.exe" 0 +2
+    ExecWait '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
   !include "${INSTALL}"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
