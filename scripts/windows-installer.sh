@@ -57,6 +57,7 @@ test_windows_installer() {
       find "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs "$HOME" \( -name '*.lnk' -o -type d \) |
         grep -e '时程播放器使用工具' -e 'Schedule Player Tool' || true
     }
+    shortcut_count() { our_shortcuts | grep -c '\.lnk$' || true; }
     wineboot --init >/dev/null 2>&1 || true
     local appdata installed
     appdata=$(winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')")
@@ -68,7 +69,7 @@ test_windows_installer() {
     [ -f "$installed/tavrel.exe" ] && [ -f "$installed/uninstall.exe" ] || fail "nothing installed"
     grep -qF "$UNINSTALL_KEY" "$WINEPREFIX/user.reg" || fail "no uninstall entry"
     local shortcuts
-    shortcuts=$(our_shortcuts | grep -c '\.lnk$' || true)
+    shortcuts=$(shortcut_count)
     [ "$shortcuts" -eq 3 ] || fail "$shortcuts shortcuts, not 3 (window and manual in the Start menu, desktop)"
     local files
     files=$(find "$installed" -type f | wc -l)
@@ -77,8 +78,8 @@ test_windows_installer() {
     echo "-- silent install again, over the first"
     wine "$setup" /S || fail "the second install ended with $?"
     wineserver -w
-    [ "$(find "$installed" -type f | wc -l)" -eq "$files" ] && [ "$(our_shortcuts | grep -c '\.lnk$' || true)" -eq 3 ] ||
-      fail "the second install left $(find "$installed" -type f | wc -l) files and $(our_shortcuts | grep -c '\.lnk$' || true) shortcuts"
+    [ "$(find "$installed" -type f | wc -l)" -eq "$files" ] && [ "$(shortcut_count)" -eq 3 ] ||
+      fail "the second install left $(find "$installed" -type f | wc -l) files and $(shortcut_count) shortcuts"
     [ "$(grep -cF "$UNINSTALL_KEY" "$WINEPREFIX/user.reg")" -eq 1 ] || fail "not one uninstall entry after the second install"
 
     echo "-- the installed tavrel-card.exe --help"
