@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QIcon>
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -150,6 +151,16 @@ TEST_F(MainWindowTest, WindowAndApplicationCarryTheIconIn16And32Pixels) {
         EXPECT_EQ(qAlpha(image.pixel(size * 13 / 32, size * 13 / 32)), 255) << size;
         EXPECT_EQ(qAlpha(image.pixel(size - 1, 0)), 0) << size;
     }
+}
+
+// The overview, made when first shown, takes the focus as it did when it was made at the start:
+// a person who clicks its tab reaches its first control with the keyboard.
+TEST_F(MainWindowTest, TheOverviewFirstShownTakesTheFocus) {
+    FocusFirstTabStop(0);
+    ClickTab(kOverviewTab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(window.Page(kOverviewTab)->isAncestorOf(focus)) << focus->metaObject()->className();
 }
 
 }  // namespace
