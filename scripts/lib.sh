@@ -29,11 +29,22 @@ ensure_packages() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
-# configure_and_build BUILD_DIR [cmake options...]
-configure_and_build() {
+# configure BUILD_DIR [cmake options...]
+configure() {
   local dir=$1; shift
   cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-  cmake --build "$dir" -j "$(jobs)"
+}
+
+# build BUILD_DIR [targets...]
+build() {
+  local dir=$1; shift
+  cmake --build "$dir" -j "$(jobs)" ${1:+--target "$@"}
+}
+
+# configure_and_build BUILD_DIR [cmake options...]
+configure_and_build() {
+  configure "$@"
+  build "$1"
 }
 
 # run_under_wine PREFIX COMMAND...: runs COMMAND with Windows programs going through wine in the
