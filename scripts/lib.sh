@@ -6,10 +6,11 @@ ROOT=$(repo_root)
 
 # Debian packages the build, the tests and the screenshots need: lupdate and lrelease for the
 # translations (qt6-l10n-tools, found by CMake through qt6-tools-dev), the validators of the
-# desktop files, dpkg-dev for the package's dependencies.
+# desktop files, dpkg-dev for the package's dependencies, ccache to compile nothing twice.
 BASE_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                nlohmann-json3-dev libcli11-dev fonts-wqy-microhei poppler-utils
-               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream dpkg-dev)
+               qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream dpkg-dev
+               ccache)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -29,10 +30,17 @@ ensure_packages() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
+# Compiled objects are kept by ccache when it is installed: a build folder compiles what another
+# one already compiled with the same flags (the Qt-free build after the plain one), and a second
+# run compiles only what changed. Paths are taken relative to the checkout, so folders and clones
+# share the cache; files compiled with a precompiled header are kept too.
+export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+compiler_cache() { command -v ccache >/dev/null && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; true; }
+
 # configure BUILD_DIR [cmake options...]
 configure() {
   local dir=$1; shift
-  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" $(compiler_cache) "$@" >/dev/null
 }
 
 # build BUILD_DIR [targets...]
