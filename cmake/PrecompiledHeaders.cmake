@@ -1,6 +1,9 @@
-# Headers that nearly every file of a target includes and that take seconds to parse (GoogleTest,
-# Qt Widgets): compiled once per target rather than once per file. The core and the tools are left
-# alone, so their files compile alike with and without Qt and ccache shares them between builds.
+# Headers that nearly every file of a Qt target includes and that take seconds to parse (Qt
+# Widgets, and GoogleTest in the suites that drive widgets): compiled once per target rather than
+# once per file. Only the targets that need Qt take them: the core, the tools and the Qt-free
+# suites compile alike with and without Qt, so ccache shares their files between the two builds.
+# (A precompiled <string> also makes g++ 12 see out-of-bounds copies in std::string that are not
+# there.)
 option(TAVREL_PRECOMPILED_HEADERS "Precompile the test framework's and Qt's headers once per target" ON)
 
 set(TAVREL_TEST_HEADERS <gtest/gtest.h> <algorithm> <cstdint> <filesystem> <functional> <map>

@@ -33,8 +33,10 @@ jobs() { nproc 2>/dev/null || echo 2; }
 # Compiled objects are kept by ccache when it is installed: a build folder compiles what another
 # one already compiled with the same flags (the Qt-free build after the plain one), and a second
 # run compiles only what changed. Paths are taken relative to the checkout, so folders and clones
-# share the cache; files compiled with a precompiled header are kept too.
-export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
+# share the cache; files compiled with a precompiled header are kept too. The include files are
+# taken from the compiler's dependency list (depend mode): a first build pays nothing for running
+# the preprocessor a second time.
+export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1
 compiler_cache() { command -v ccache >/dev/null && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; true; }
 
 # configure BUILD_DIR [cmake options...]

@@ -36,16 +36,30 @@ void BitsEditor::SetBits(std::uint32_t bits) {
 }
 
 bool BitsEditor::eventFilter(QObject* watched, QEvent* event) {
-    // A click ticks or unticks the box under it and leaves the list open for the next one.
-    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        const QModelIndex index = view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (QStandardItem* item = m_items->itemFromIndex(index)) {
-            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-            update();
+    // A click ticks or unticks the box under it and leaves the list open for the next one. Only a
+    // press and its release on the same box are a click: the press that opens the list is on the
+    // closed control, and its release lands on whatever box the list puts under the pointer.
+    if (watched == view()->viewport()) {
+        const auto at = [&] { return view()->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()); };
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressed = at();
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const QModelIndex released = at();
+            const bool click = m_pressed.isValid() && m_pressed == released;
+            m_pressed = QPersistentModelIndex();
+            if (QStandardItem* item = click ? m_items->itemFromIndex(released) : nullptr) {
+                item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+                update();
+            }
+            return true;
         }
-        return true;
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void BitsEditor::hidePopup() {
+    m_pressed = QPersistentModelIndex();
+    QComboBox::hidePopup();
 }
 
 QString BitsEditor::Summary() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPersistentModelIndex>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     std::uint32_t Bits() const;
     void SetBits(std::uint32_t bits);
 
+    void hidePopup() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +34,7 @@ private:
 
     std::vector<BitChoice> m_choices;
     QStandardItemModel* m_items;
+    QPersistentModelIndex m_pressed;  // the box a press in the open list fell on
 };
 
 }  // namespace pages
