@@ -46,6 +46,9 @@ minutes() { awk -v s="$1" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }'; }
 
 # The table of every leg's steps, the whole run, and each leg's 20 slowest tests.
 print_timing() {
+  # The run's own outcome stands: nothing in the table may turn it (head closing a pipe early
+  # makes sort fail with SIGPIPE).
+  set +e +o pipefail
   local leg step secs cpu
   echo
   echo "== times (m:ss)"

@@ -436,6 +436,22 @@ Edits the general schedule, the special schedule and the special dates that the 
         <source>作息表 (*.csv *.txt)</source>
         <translation>Timetables (*.csv *.txt)</translation>
     </message>
+    <message>
+        <source>第 %1 行（%2）</source>
+        <translation>row %1 (%2)</translation>
+    </message>
+    <message>
+        <source>选中的定时前后 10 分钟内还有没选中的定时：%1。也一起平移吗？</source>
+        <translation>Within 10 minutes of the chosen timers there are timers not chosen: %1. Shift them as well?</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”不是时间，没有改动。请按 07:20、07:20:00 或 0720 这样输入。</source>
+        <translation>“%1” is not a time; nothing was changed. Type it as 07:20, 07:20:00 or 0720.</translation>
+    </message>
 </context>
 <context>
     <name>CardTool</name>
@@ -620,10 +636,6 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Put a year&apos;s days off, and its make-up workdays, from a holiday calendar into the date lists of FOLDER.</translation>
     </message>
     <message>
-        <source>只添加列表中缺少的当年日期，不删除任何日期；不加此项时，列表只保留当年的日期。</source>
-        <translation>Add the year&apos;s days missing from the lists, taking nothing away; without it the lists hold the year&apos;s days and nothing else.</translation>
-    </message>
-    <message>
         <source>把 JSON 文档 FILE 描述的卡写入 FOLDER。</source>
         <translation>Write the card that the JSON document FILE describes into FOLDER.</translation>
     </message>
@@ -718,6 +730,22 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>命令行有误：%1</source>
         <translation>The command line is wrong: %1</translation>
+    </message>
+    <message>
+        <source>检查发现错误时也写入（默认不写入）。</source>
+        <translation>Write even when the check finds errors (by default nothing is written then).</translation>
+    </message>
+    <message>
+        <source>只添加列表中缺少的当年日期，不删除任何日期。</source>
+        <translation>Only add the year&apos;s days missing from the lists; take nothing away.</translation>
+    </message>
+    <message>
+        <source>允许删除列表中不在当年日历上的日期（以 - 开头的行）。</source>
+        <translation>Let the import take away the dates of the lists that are not in the year&apos;s calendar (the lines starting with -).</translation>
+    </message>
+    <message>
+        <source>把离范围不到 10 分钟的定时（如一节课的预备铃）也一起移动。</source>
+        <translation>Also move the timers less than 10 minutes outside the range (a lesson&apos;s preparatory bell, say).</translation>
     </message>
 </context>
 <context>
@@ -1047,10 +1075,6 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>No timer starts in this range; nothing was written.</translation>
     </message>
     <message>
-        <source>不是 HH:MM 形式的时间：%1</source>
-        <translation>Not a time of the form HH:MM: %1</translation>
-    </message>
-    <message>
         <source>范围的开始晚于结束。</source>
         <translation>The range starts after it ends.</translation>
     </message>
@@ -1133,6 +1157,30 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>第 %1 行第 %2 列</source>
         <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>这次导入会从日期表中删除不在日历上的日期（以 - 开头的行），什么都没有写。确实要删除，请加 --replace；只添加，请加 --add。</source>
+        <translation>This import would take dates that are not in the calendar out of the lists (the lines starting with -); nothing was written. To take them away, add --replace; to only add, add --add.</translation>
+    </message>
+    <message>
+        <source>检查发现错误（见上），什么都没有写。确实要写入，请加 --force。</source>
+        <translation>The check found errors (above); nothing was written. To write anyway, add --force.</translation>
+    </message>
+    <message>
+        <source>不是时间（HH:MM、HH:MM:SS 或 HHMM）：%1</source>
+        <translation>Not a time (HH:MM, HH:MM:SS or HHMM): %1</translation>
+    </message>
+    <message>
+        <source>这些定时离范围不到 10 分钟，没有移动（要一起移动，请加 --with-nearby）：%1</source>
+        <translation>These timers are less than 10 minutes outside the range and were not moved (to move them too, add --with-nearby): %1</translation>
+    </message>
+    <message>
+        <source>这些定时离范围不到 10 分钟，一起移动：%1</source>
+        <translation>These timers are less than 10 minutes outside the range and are moved too: %1</translation>
+    </message>
+    <message>
+        <source>定时 %1（%2）</source>
+        <translation>timer %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1261,10 +1309,6 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Line %1: a field is missing; write “name, start, end”.</translation>
     </message>
     <message>
-        <source>第 %1 行：只能有名称、开始时间和结束时间三个字段。</source>
-        <translation>Line %1: only three fields are allowed: name, start and end.</translation>
-    </message>
-    <message>
         <source>第 %1 行：时间应写成 HH:MM 或 HH:MM:SS，在 00:00 到 23:59:59 之间。</source>
         <translation>Line %1: write times as HH:MM or HH:MM:SS, from 00:00 to 23:59:59.</translation>
     </message>
@@ -1295,6 +1339,34 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>第 %1 行第 %2 列：这一列不能填这个值。</source>
         <translation>Line %1, column %2: this column cannot hold this value.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：只能有名称、开始时间、结束时间和铃声四个字段。</source>
+        <translation>Line %1: only four fields are allowed: name, start, end and bells.</translation>
+    </message>
+    <message>
+        <source>第 %1 行：第四个字段应写这节响的铃：预备铃、上课铃、下课铃，或“无”。</source>
+        <translation>Line %1: the fourth field names the bells of the period: 预备铃 (preparatory), 上课铃 (start), 下课铃 (end), or 无 (none).</translation>
+    </message>
+    <message>
+        <source>预备铃</source>
+        <translation>preparatory bell</translation>
+    </message>
+    <message>
+        <source>上课铃</source>
+        <translation>start bell</translation>
+    </message>
+    <message>
+        <source>下课铃</source>
+        <translation>end bell</translation>
+    </message>
+    <message>
+        <source>%1的%2（%3）不响：%4的%5在同一时间响。</source>
+        <translation>The %2 of %1 (%3) does not ring: the %5 of %4 rings at that time.</translation>
+    </message>
+    <message>
+        <source>%1的%2（%3）不响：它落在%4之内。</source>
+        <translation>The %2 of %1 (%3) does not ring: it falls inside %4.</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1549,10 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>定时的这些音乐文件在外置SD卡的文件夹中找不到：</source>
         <translation>These music files of the timer are not in the SD card folder:</translation>
+    </message>
+    <message>
+        <source>这些日子不响铃：对应的特殊程序没有定时。</source>
+        <translation>These days ring no bell: the special program has no timers.</translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1819,22 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>节假日已导入：%1。</source>
         <translation>Holidays imported: %1.</translation>
+    </message>
+    <message>
+        <source>每个日期表都有别的日期：请选择放假日期放入哪个日期表。</source>
+        <translation>Every date list holds other dates: choose the list for the days off.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>替换会删除这些不在日历上的日期：
+%1
+仍然导入吗？</source>
+        <translation>Replacing takes away these dates that are not in the calendar:
+%1
+Import anyway?</translation>
     </message>
 </context>
 <context>

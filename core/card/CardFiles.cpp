@@ -28,7 +28,7 @@ int ProgramCount(CardFileKind kind) { return Info(kind).programs; }
 
 bool HoldsTimers(CardFileKind kind) { return kind != CardFileKind::SpecialDates; }
 
-std::uint64_t LargestValidSize(CardFileKind kind) { return HoldsTimers(kind) ? kMaxScheduleFileSize : kMaxDateFileSize; }
+std::uint64_t LargestReplacedSize(CardFileKind kind) { return HoldsTimers(kind) ? kMaxScheduleFileSize : kLargestDateFileReplaced; }
 
 std::string CardFileName(CardFileKind kind, int program) {
     const int number = program + 1;

@@ -24,8 +24,9 @@ int ProgramCount(CardFileKind kind);
 // True for the kinds whose files hold timers (a header, then timers); false for date lists.
 bool HoldsTimers(CardFileKind kind);
 
-// The largest valid file of a kind. Every writer refuses to replace a larger one.
-std::uint64_t LargestValidSize(CardFileKind kind);
+// The largest file of a kind a writer replaces: a larger one is no file of that kind, whatever
+// its first bytes say, and is left as it is.
+std::uint64_t LargestReplacedSize(CardFileKind kind);
 
 // The name of program `program`'s file, e.g. "SCH01.DAT" for program 0 of the general schedule.
 std::string CardFileName(CardFileKind kind, int program);

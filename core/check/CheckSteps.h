@@ -31,6 +31,7 @@ inline constexpr Kind kBadDate{"bad-date", Severity::Error};
 inline constexpr Kind kDateInTwoLists{"date-in-two-lists", Severity::Warning};
 inline constexpr Kind kRepeatedDate{"repeated-date", Severity::Warning};
 inline constexpr Kind kDatesWithoutProgram{"dates-without-program", Severity::Warning};
+inline constexpr Kind kSilentDays{"silent-days", Severity::Note};
 inline constexpr Kind kProgramWithoutDates{"program-without-dates", Severity::Note};
 
 // The findings so far, kept by file so that each file's can be sorted on their own.

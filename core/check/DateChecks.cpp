@@ -78,7 +78,11 @@ void CheckDates(const Card& card, FindingList& out) {
         const CardFile& dates = card[DateList(n)];
         const CardFile& program = card[SpecialProgram(n)];
         CheckOneList(dates, out);
-        if (HasContent(dates) && KnownEmpty(program)) out.Add(dates.id, kDatesWithoutProgram);
+        // A program file that is there without timers is a deliberate silence on its days; only
+        // a missing one is a program forgotten.
+        if (HasContent(dates) && program.state == CardFileState::Absent) out.Add(dates.id, kDatesWithoutProgram);
+        if (HasContent(dates) && program.state == CardFileState::Read && program.timers.empty())
+            out.Add(dates.id, kSilentDays);
         if (HasContent(program) && KnownEmpty(dates)) out.Add(program.id, kProgramWithoutDates);
     }
     CheckListsAgainstEachOther(card, out);

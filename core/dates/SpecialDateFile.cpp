@@ -37,7 +37,7 @@ std::vector<std::uint8_t> EncodeDateFile(std::span<const SpecialDate> dates) {
 Result<> WriteDateFile(FileSystem& fs, const std::string& path, std::span<const SpecialDate> dates) {
     const std::vector<std::uint8_t> bytes = EncodeDateFile(dates.first(std::min(dates.size(), kMaxSpecialDates)));
     // Hold the old file, when there is one, until the new one has taken its place.
-    auto held = HoldToReplace(fs, path, kMaxDateFileSize);
+    auto held = HoldToReplace(fs, path, kLargestDateFileReplaced);
     if (!held.ok()) return held.failure();
     return ReplaceFileContents(fs, path, bytes, std::move(*held));
 }

@@ -20,9 +20,11 @@ struct SpecialDate {
 };
 
 inline constexpr std::size_t kMaxSpecialDates = 365;
-// The largest valid special date file. A larger one was not written by this tool: reading takes
-// its first 365 records, but no write replaces it.
+// The largest valid special date file. Reading a longer one takes its first 365 records, and
+// saving them replaces it.
 inline constexpr std::uint64_t kMaxDateFileSize = 2 * kMaxSpecialDates;
+// A file ninety times longer than any date list is none: no write replaces it.
+inline constexpr std::uint64_t kLargestDateFileReplaced = 64 * 1024;
 
 // A special date file is nothing but its records, two bytes each, in list order.
 
@@ -37,7 +39,7 @@ Result<std::vector<SpecialDate>> ReadDateFile(FileSystem& fs, const std::string&
 // Writes the first 365 of `dates` (all of them when fewer) as the whole new content of the
 // file, replaced in one step: on a failure the old file stays as it was. A file held by another
 // opener or a replacement that cannot be created is OpenFailed, a file larger than
-// kMaxDateFileSize FileTooLarge (left as it is), a later failure IoFailed.
+// kLargestDateFileReplaced FileTooLarge (left as it is), a later failure IoFailed.
 Result<> WriteDateFile(FileSystem& fs, const std::string& path, std::span<const SpecialDate> dates);
 
 }  // namespace core

@@ -140,7 +140,7 @@ DraftSaving SaveDraft(ProgramDraft& draft, history::WriteRecorder& recorder, con
 
     FileSystem& fs = recorder.CardFiles();
     const std::string path = CardFilePath(folder, draft.kind(), draft.program());
-    auto held = HoldToReplace(fs, path, LargestValidSize(draft.kind()));
+    auto held = HoldToReplace(fs, path, LargestReplacedSize(draft.kind()));
     if (!held.ok()) return fail(held.failure());
     const DraftRefusal changed{DraftProblem::FileChanged, {}};
     HeaderFields fields = NewFileFields(draft);

@@ -24,6 +24,15 @@ std::string RowNumbersText(std::span<const std::size_t> rows);
 std::string DraftRefusalText(const DraftRefusal& refusal);
 std::string TimetableErrorText(const TimetableError& error);
 
+// "预备铃", "上课铃", "下课铃".
+const char* BellKindName(BellKind kind);
+// Why a bell of a timetable does not ring: %1 its period, %2 its kind, %3 its time, %4 the other
+// period, %5 the other period's bell that rings instead (when one does).
+const char* DroppedBellTemplate(const DroppedBell& bell);
+// The same filled, naming the periods as the timetable does:
+// "第二节的下课铃（09:40:00）不响：课间操的上课铃在同一时间响。".
+std::string DroppedBellText(const DroppedBell& bell, std::span<const Period> periods);
+
 // A bad field of pasted rows: %1 where its line number goes, %2 its column's (from 1); a whole
 // line (column 0) has only %1.
 const char* RowTextErrorTemplate(const RowTextError& error);

@@ -1,5 +1,6 @@
 #include "core/editing/TableText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace core {
@@ -12,6 +13,10 @@ std::string_view Trimmed(std::string_view field) {
     const auto first = field.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     return field.substr(first, field.find_last_not_of(' ') - first + 1);
+}
+
+bool AllDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Two digits 00 to `max`.
@@ -99,6 +104,12 @@ std::vector<std::string> LineFields(std::string_view line, std::span<const std::
 }
 
 std::optional<TimeOfDay> ReadTimeOfDay(std::string_view text) {
+    // Digits alone are a time typed without its colons: 0720 is 07:20, 072000 is 07:20:00.
+    if ((text.size() == 4 || text.size() == 6) && AllDigits(text)) {
+        std::string spelled{text.substr(0, 2)};
+        for (std::size_t at = 2; at < text.size(); at += 2) (spelled += ':') += text.substr(at, 2);
+        return ReadTimeOfDay(spelled);
+    }
     const auto colon = text.find(':');
     if (colon == std::string_view::npos || colon == 0 || colon > 2) return std::nullopt;
     const std::string hourText = std::string(2 - colon, '0') + std::string(text.substr(0, colon));

@@ -26,7 +26,8 @@ std::vector<std::string> LineFields(std::string_view line, std::span<const std::
                                     Quotes quotes = Quotes::Literal);
 
 // "8:00", "08:00" or "08:00:59": hour 0-23 in one or two digits, minutes and seconds in two
-// digits 00-59. None for anything else.
+// digits 00-59; or the same without colons in four or six digits, "0800" or "080059". None for
+// anything else, never another time.
 std::optional<TimeOfDay> ReadTimeOfDay(std::string_view text);
 // "08:00:00".
 std::string TimeOfDayText(TimeOfDay time);

@@ -31,21 +31,54 @@ struct RowReading {
     std::optional<TimetableProblem> problem;
 };
 
+// The words of a period's bells, and "无"/"none" for none.
+struct BellWord {
+    std::string_view word;
+    BellSet bells;
+};
+constexpr BellWord kBellWords[] = {
+    {"预备铃", BellBit(BellKind::Preparatory)}, {"预备", BellBit(BellKind::Preparatory)},
+    {"preparatory", BellBit(BellKind::Preparatory)}, {"上课铃", BellBit(BellKind::Start)},
+    {"上课", BellBit(BellKind::Start)}, {"start", BellBit(BellKind::Start)},
+    {"下课铃", BellBit(BellKind::End)}, {"下课", BellBit(BellKind::End)},
+    {"end", BellBit(BellKind::End)}, {"无", 0}, {"none", 0},
+};
+constexpr std::array<std::string_view, 3> kBellSeparators = {" ", "/", "\xE3\x80\x81"};  // "、"
+
+// The bells a fourth field names; none when a word is no bell.
+std::optional<BellSet> BellsNamed(std::string_view field) {
+    BellSet bells = 0;
+    bool any = false;
+    for (const std::string& word : LineFields(field, kBellSeparators)) {
+        if (word.empty()) continue;
+        const auto* named = std::find_if(std::begin(kBellWords), std::end(kBellWords),
+                                         [&](const BellWord& w) { return w.word == word; });
+        if (named == std::end(kBellWords)) return std::nullopt;
+        bells |= named->bells;
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    return bells;
+}
+
 RowReading ReadRow(std::span<const std::string> fields) {
     RowReading row;
     if (fields.size() < 3)
         row.problem = TimetableProblem::TooFewFields;
-    else if (fields.size() > 3)
+    else if (fields.size() > 4)
         row.problem = TimetableProblem::TooManyFields;
     if (row.problem) return row;
     const auto start = ReadTimeOfDay(fields[1]);
     const auto end = ReadTimeOfDay(fields[2]);
+    const auto bells = fields.size() == 4 ? BellsNamed(fields[3]) : std::optional<BellSet>(kEveryBell);
     if (!start || !end)
         row.problem = TimetableProblem::BadTime;
     else if (*end < *start)
         row.problem = TimetableProblem::EndBeforeStart;
+    else if (!bells)
+        row.problem = TimetableProblem::BadBells;
     else
-        row.period = {fields[0], *start, *end};
+        row.period = {fields[0], *start, *end, 0, *bells};
     return row;
 }
 
@@ -129,6 +162,56 @@ Timetable ParseTimetable(std::string_view text) {
     return table;
 }
 
+namespace {
+
+// A bell a period would ring, before the clashes are settled.
+struct Candidate {
+    std::size_t period;
+    const BellRule* rule;
+    long start;
+    long end;
+};
+
+// Higher rings first: start bells, then end bells, then preparatory bells.
+int Rank(BellKind kind) {
+    switch (kind) {
+    case BellKind::Start: return 0;
+    case BellKind::End: return 1;
+    case BellKind::Preparatory: break;
+    }
+    return 2;
+}
+
+std::uint32_t DaysOf(const BellRule& rule, CardFileKind kind) {
+    // A special program rings on the days its list names: every one of them.
+    return kind == CardFileKind::GeneralSchedule ? rule.weekdays : 0x7F;
+}
+
+bool RingAtOnce(const Candidate& a, const Candidate& b, CardFileKind kind) {
+    if (!(DaysOf(*a.rule, kind) & DaysOf(*b.rule, kind))) return false;
+    if (a.start == b.start) return true;
+    return a.start < b.end && b.start < a.end && (a.rule->zones & b.rule->zones);
+}
+
+// The period, other than `own`, that `at` falls inside (its start up to but not at its end).
+std::optional<std::size_t> PeriodAround(std::span<const Period> periods, std::size_t own, long at) {
+    for (std::size_t q = 0; q < periods.size(); ++q) {
+        if (q != own && SecondsOf(periods[q].start) <= at && at < SecondsOf(periods[q].end)) return q;
+    }
+    return std::nullopt;
+}
+
+TimerData RowOf(const Candidate& bell, CardFileKind kind) {
+    TimerData row = BellRow(*bell.rule, kind);
+    const TimeOfDay from = TimeOfSeconds(bell.start), to = TimeOfSeconds(bell.end);
+    std::tie(row.record.startHour, row.record.startMinute, row.record.startSecond) =
+        std::tuple(from.hour, from.minute, from.second);
+    std::tie(row.record.endHour, row.record.endMinute, row.record.endSecond) = std::tuple(to.hour, to.minute, to.second);
+    return row;
+}
+
+}  // namespace
+
 Generated GenerateBells(std::span<const Period> periods, const BellRules& rules, CardFileKind kind) {
     Generated generated;
     const std::array<const BellRule*, 3> inOrder = {&rules.preparatory, &rules.start, &rules.end};
@@ -141,9 +224,10 @@ Generated GenerateBells(std::span<const Period> periods, const BellRules& rules,
 
     DraftRefusal early{DraftProblem::ShiftBeforeDayStart, {}};
     DraftRefusal late{DraftProblem::ShiftPastDayEnd, {}};
+    std::vector<Candidate> bells;
     for (std::size_t p = 0; p < periods.size(); ++p) {
         for (const BellRule* rule : inOrder) {
-            if (!rule->enabled) continue;
+            if (!rule->enabled || !(periods[p].bells & BellBit(rule->kind))) continue;
             const long start = BellStart(*rule, periods[p]);
             const long end = start + static_cast<long>(rule->seconds);
             DraftRefusal* outside = start < 0 ? &early : end >= kSecondsOfDay ? &late : nullptr;
@@ -151,23 +235,41 @@ Generated GenerateBells(std::span<const Period> periods, const BellRules& rules,
                 if (outside->rows.empty() || outside->rows.back() != p) outside->rows.push_back(p);
                 continue;
             }
-            TimerData row = BellRow(*rule, kind);
-            const TimeOfDay from = TimeOfSeconds(start), to = TimeOfSeconds(end);
-            std::tie(row.record.startHour, row.record.startMinute, row.record.startSecond) =
-                std::tuple(from.hour, from.minute, from.second);
-            std::tie(row.record.endHour, row.record.endMinute, row.record.endSecond) =
-                std::tuple(to.hour, to.minute, to.second);
-            generated.rows.push_back(std::move(row));
+            bells.push_back({p, rule, start, end});
         }
     }
     if (!early.rows.empty() || !late.rows.empty()) {
         generated.refusal = early.rows.empty() ? late : early;
-        generated.rows.clear();
         return generated;
     }
-    std::stable_sort(
-        generated.rows.begin(), generated.rows.end(),
-        [](const TimerData& a, const TimerData& b) { return StartOf(a.record) < StartOf(b.record); });
+
+    // The bells by rank, each kept unless it clashes with one kept before it.
+    std::stable_sort(bells.begin(), bells.end(),
+                     [](const Candidate& a, const Candidate& b) { return Rank(a.rule->kind) < Rank(b.rule->kind); });
+    std::vector<Candidate> kept;
+    for (const Candidate& bell : bells) {
+        const TimeOfDay at = TimeOfSeconds(bell.start);
+        if (bell.rule->kind == BellKind::Preparatory) {
+            if (const auto around = PeriodAround(periods, bell.period, bell.start)) {
+                generated.dropped.push_back({bell.period, bell.rule->kind, at, *around, std::nullopt});
+                continue;
+            }
+        }
+        const auto clash = std::find_if(kept.begin(), kept.end(),
+                                        [&](const Candidate& other) { return RingAtOnce(other, bell, kind); });
+        if (clash != kept.end()) {
+            generated.dropped.push_back({bell.period, bell.rule->kind, at, clash->period, clash->rule->kind});
+            continue;
+        }
+        kept.push_back(bell);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.start != b.start) return a.start < b.start;
+        return a.period != b.period ? a.period < b.period : a.rule->kind < b.rule->kind;
+    });
+    for (const Candidate& bell : kept) generated.rows.push_back(RowOf(bell, kind));
+    std::stable_sort(generated.dropped.begin(), generated.dropped.end(),
+                     [](const DroppedBell& a, const DroppedBell& b) { return a.at < b.at; });
     return generated;
 }
 

@@ -65,7 +65,7 @@ Result<> RestoreStepTo(WriteRecorder& recorder, CardHistory& history, const std:
     const std::string path = CardFilePath(cardFolder, step.file.kind, step.file.program);
     if (!step.content) return OpenFailure(FileError(FileErrorCause::FileNotFound, path));
     return recorder.Record(path, Command::Restore, [&]() -> Result<> {
-        auto held = HoldToReplace(recorder.CardFiles(), path, LargestValidSize(step.file.kind));
+        auto held = HoldToReplace(recorder.CardFiles(), path, LargestReplacedSize(step.file.kind));
         if (!held.ok()) return held.failure();
         const auto placed = ReplaceFileContents(
             recorder.CardFiles(), path, [&](File& out) {
@@ -92,7 +92,7 @@ MultiWriteResult RestoreStepsTo(WriteRecorder& recorder, CardHistory& history, c
         const std::string path = CardFilePath(cardFolder, step.file.kind, step.file.program);
         auto bytes = history.ReadVersion(*step.content);
         if (!bytes.ok()) return refused(bytes.failure());
-        auto held = HoldToReplace(recorder.CardFiles(), path, LargestValidSize(step.file.kind));
+        auto held = HoldToReplace(recorder.CardFiles(), path, LargestReplacedSize(step.file.kind));
         if (!held.ok()) return refused(held.failure());
         writes.push_back({path, std::move(*bytes), std::move(*held)});
     }

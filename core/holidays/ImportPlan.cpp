@@ -14,6 +14,8 @@ constexpr CardFileId SpecialProgram(int n) { return {CardFileKind::SpecialSchedu
 
 bool Has(std::span<const SpecialDate> dates, SpecialDate date) { return std::ranges::find(dates, date) != dates.end(); }
 
+bool EarlierInYear(SpecialDate a, SpecialDate b) { return std::tie(a.month, a.day) < std::tie(b.month, b.day); }
+
 // The days of `kind`, as list dates in calendar order, each once.
 std::vector<SpecialDate> DatesOf(std::span<const HolidayDay> days, DayKind kind) {
     std::vector<SpecialDate> dates;
@@ -21,7 +23,7 @@ std::vector<SpecialDate> DatesOf(std::span<const HolidayDay> days, DayKind kind)
         const SpecialDate date{static_cast<std::uint8_t>(day.month), static_cast<std::uint8_t>(day.day)};
         if (day.kind == kind && !Has(dates, date)) dates.push_back(date);
     }
-    std::ranges::sort(dates, [](SpecialDate a, SpecialDate b) { return std::tie(a.month, a.day) < std::tie(b.month, b.day); });
+    std::ranges::sort(dates, EarlierInYear);
     return dates;
 }
 
@@ -42,14 +44,10 @@ ListPlan PlanList(const CardFile& file, int list, DayKind takes, std::span<const
         plan.added.push_back(date);
         plan.dates.push_back(date);
     }
+    // A list the import changes reads as a calendar; one it leaves alone keeps its order.
+    if (!plan.added.empty() || !plan.removed.empty()) std::ranges::stable_sort(plan.dates, EarlierInYear);
     plan.after = EncodeDateFile(plan.dates);
     return plan;
-}
-
-// A file the program has nothing in: missing, or read without timers. A damaged one is not
-// known to be empty.
-bool KnownEmpty(const CardFile& file) {
-    return file.state == CardFileState::Absent || (file.state == CardFileState::Read && file.timers.empty());
 }
 
 // The dates of list n after the import: the plan's for a list it changes, the card's otherwise.
@@ -77,7 +75,9 @@ void FindConflicts(const Card& card, ImportPlan& plan, std::span<const HolidayDa
                 }
             }
         }
-        if (!list.dates.empty() && KnownEmpty(card[SpecialProgram(list.list)])) {
+        // A program file without timers silences the list's days on purpose; a missing one is
+        // a program forgotten.
+        if (!list.dates.empty() && card[SpecialProgram(list.list)].state == CardFileState::Absent) {
             plan.conflicts.push_back({ConflictKind::ListWithoutProgram, list.list, std::nullopt, std::nullopt, 0});
         }
         if (list.dates.size() > kMaxSpecialDates) {
@@ -119,6 +119,47 @@ ImportPlan PlanImport(const Card& card, std::span<const HolidayDay> days, const 
     }
     FindConflicts(card, plan, days);
     return plan;
+}
+
+std::optional<int> ListHolding(const Card& card, std::span<const HolidayDay> days, DayKind kind,
+                               std::optional<int> other) {
+    const std::vector<SpecialDate> wanted = DatesOf(days, kind);
+    std::optional<int> best;
+    std::size_t most = 0;
+    for (int n = 0; n < kLists; ++n) {
+        if (n == other) continue;
+        const auto held = static_cast<std::size_t>(
+            std::ranges::count_if(card[DateList(n)].dates, [&](SpecialDate date) { return Has(wanted, date); }));
+        if (held > most) {
+            best = n;
+            most = held;
+        }
+    }
+    return best;
+}
+
+std::optional<int> ProposedList(const Card& card, std::span<const HolidayDay> days, DayKind kind,
+                                std::optional<int> other) {
+    if (DatesOf(days, kind).empty()) return std::nullopt;
+    if (const auto holding = ListHolding(card, days, kind, other)) return holding;
+    for (int n = 0; n < kLists; ++n) {
+        const CardFile& list = card[DateList(n)];
+        const CardFile& program = card[SpecialProgram(n)];
+        const bool listEmpty = list.state == CardFileState::Absent ||
+                               (list.state == CardFileState::Read && list.dates.empty());
+        const bool programSilent = program.state == CardFileState::Absent ||
+                                   (program.state == CardFileState::Read && program.timers.empty());
+        if (n != other && listEmpty && programSilent) return n;
+    }
+    return std::nullopt;
+}
+
+std::vector<RemovedDays> DaysRemoved(const ImportPlan& plan) {
+    std::vector<RemovedDays> removed;
+    for (const ListPlan& list : plan.lists) {
+        if (!list.removed.empty()) removed.push_back({list.list, list.removed});
+    }
+    return removed;
 }
 
 }  // namespace core::holidays

@@ -24,8 +24,8 @@ struct ImportChoice {
     ImportMode mode = ImportMode::Replace;
 };
 
-// What the import does to one list. The list keeps the order the date page gives it: the dates
-// it keeps stay where they are, new ones are added at its end, in calendar order.
+// What the import does to one list. A list it changes is in calendar order afterwards, so that
+// the date page reads it as a calendar; a list it leaves alone keeps its order.
 struct ListPlan {
     int list = 0;
     DayKind takes = DayKind::Off;
@@ -43,7 +43,7 @@ struct ListPlan {
 
 enum class ConflictKind {
     InTwoLists,          // a day that would then be in two lists
-    ListWithoutProgram,  // a list with dates whose special program has no timers
+    ListWithoutProgram,  // a list with dates whose special program file is missing
     TooManyDays,         // a list of more than 365 days: not written
 };
 
@@ -80,5 +80,23 @@ struct ImportPlan {
 // The import of `days` (those of one year; the kinds as the person left them in the preview)
 // into the date lists of `card` (as ReadCard read it).
 ImportPlan PlanImport(const Card& card, std::span<const HolidayDay> days, const ImportChoice& choice);
+
+// The list that already holds most of the days of `kind` among `days` (the first of equals),
+// never `other` (the list chosen for the other kind); none when no list holds any.
+std::optional<int> ListHolding(const Card& card, std::span<const HolidayDay> days, DayKind kind,
+                               std::optional<int> other = std::nullopt);
+// The list the days off are best put in: the list holding most of them; else an empty list whose
+// special program is missing or has no timers, the first such; else none, and the person picks.
+// A list holding other days only is never proposed.
+std::optional<int> ProposedList(const Card& card, std::span<const HolidayDay> days, DayKind kind,
+                                std::optional<int> other = std::nullopt);
+
+// The days a plan would take away from lists (Replace: days not in the calendar's year), each
+// with its list; none when it takes nothing.
+struct RemovedDays {
+    int list = 0;
+    std::vector<SpecialDate> dates;
+};
+std::vector<RemovedDays> DaysRemoved(const ImportPlan& plan);
 
 }  // namespace core::holidays

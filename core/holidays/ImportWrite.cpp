@@ -33,7 +33,7 @@ ImportWrite WriteImport(FileSystem& fs, const std::string& folder, const ImportP
     for (const ListPlan& list : plan.lists) {
         if (!list.Changed()) continue;
         const std::string path = CardFilePath(folder, kKind, list.list);
-        auto held = HoldToReplace(fs, path, LargestValidSize(kKind));
+        auto held = HoldToReplace(fs, path, LargestReplacedSize(kKind));
         if (!held.ok()) {
             report.failure = held.failure();
             return report;

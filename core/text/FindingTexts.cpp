@@ -45,6 +45,7 @@ constexpr Sentence kSentences[] = {
     {"repeated-date", "", TAVREL_TRANSLATE_NOOP("Finding", "同一个日期在日期表中出现了不止一次。")},
     {"dates-without-program", "",
      TAVREL_TRANSLATE_NOOP("Finding", "日期表有日期，但对应的特殊程序没有定时。")},
+    {"silent-days", "", TAVREL_TRANSLATE_NOOP("Finding", "这些日子不响铃：对应的特殊程序没有定时。")},
     {"program-without-dates", "",
      TAVREL_TRANSLATE_NOOP("Finding", "特殊程序有定时，但没有特殊日期，不会执行。")},
     {"holiday-not-listed", "",

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/check/ProgramInPlace.h"
+#include "core/editing/NearbyRows.h"
 #include "core/editing/RowText.h"
 #include "pages/CommandGuard.h"
 #include "pages/Messages.h"
@@ -152,7 +153,11 @@ void BulkPage::BuildControls() {
 
     m_table = Tagged(new QTableView(this), kTable);
     m_table->setModel(&m_model);
-    m_table->setItemDelegate(new DraftCellDelegate(m_table));
+    auto* cells = new DraftCellDelegate(m_table);
+    m_table->setItemDelegate(cells);
+    // Told once the editor has closed, not from inside its commit.
+    connect(cells, &DraftCellDelegate::Refused, this, [this](const QString& message) { m_dialogs.ShowMessage(this, message); },
+            Qt::QueuedConnection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -394,7 +399,13 @@ void BulkPage::NewRow() { InsertRows(QCoreApplication::translate("Bulk", "新增
 void BulkPage::Shift() {
     const std::optional<int> minutes = m_bulkDialogs.AskShiftMinutes(this);
     if (!minutes || *minutes == 0) return;
-    const std::vector<std::size_t> rows = ChosenOrAll();
+    std::vector<std::size_t> rows = ChosenOrAll();
+    // A bell just outside the rows chosen (a lesson's preparatory bell) is offered along.
+    const std::vector<std::size_t> near = core::RowsNearChosen(m_session.Draft()->rows(), rows);
+    if (!near.empty() && m_dialogs.Confirm(this, NearbyRowsQuestion(m_session.Draft()->rows(), near))) {
+        rows.insert(rows.end(), near.begin(), near.end());
+        std::sort(rows.begin(), rows.end());
+    }
     Apply(QCoreApplication::translate("Bulk", "平移"), [&](core::ProgramDraft& d) { return d.Shift(rows, *minutes); });
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/editing/DraftTexts.h"
+#include "core/editing/TableText.h"
 #include "core/text/ProgramNames.h"
 
 namespace pages {
@@ -26,6 +27,28 @@ QString DraftRefusalMessage(const core::DraftRefusal& refusal) {
 QString TimetableErrorMessage(const core::TimetableError& error) {
     return Filled(QCoreApplication::translate("Draft", core::TimetableProblemTemplate(error.problem)),
                   QString::number(error.line));
+}
+
+QString NearbyRowsQuestion(std::span<const core::TimerData> rows, std::span<const std::size_t> near) {
+    QStringList named;
+    for (const std::size_t row : near) {
+        named << QCoreApplication::translate("Bulk", "第 %1 行（%2）")
+                     .arg(row + 1)
+                     .arg(QString::fromStdString(core::TimeOfDayText(core::StartOf(rows[row].record))));
+    }
+    return QCoreApplication::translate("Bulk", "选中的定时前后 10 分钟内还有没选中的定时：%1。也一起平移吗？")
+        .arg(named.join(QCoreApplication::translate("Bulk", "、")));
+}
+
+QString DroppedBellMessage(const core::DroppedBell& bell, std::span<const core::Period> periods) {
+    const auto nameOf = [&](std::size_t p) {
+        return p < periods.size() ? QString::fromStdString(periods[p].name) : QString();
+    };
+    const auto bellName = [](core::BellKind kind) { return QCoreApplication::translate("Draft", core::BellKindName(kind)); };
+    const QString text = QCoreApplication::translate("Draft", core::DroppedBellTemplate(bell));
+    const QString at = QString::fromStdString(core::TimeOfDayText(bell.at));
+    if (!bell.byBell) return text.arg(nameOf(bell.period), bellName(bell.kind), at, nameOf(bell.by));
+    return text.arg(nameOf(bell.period), bellName(bell.kind), at, nameOf(bell.by), bellName(*bell.byBell));
 }
 
 QString RowTextErrorMessage(const core::RowTextError& error) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <vector>
 
 #include "core/card/CardFiles.h"
@@ -17,6 +18,9 @@ QString TranslatedBulk(const char* text);
 // The sentences of the core's refusals as the window says them (context "Draft").
 QString DraftRefusalMessage(const core::DraftRefusal& refusal);
 QString TimetableErrorMessage(const core::TimetableError& error);
+// The question before a shift whose chosen rows have `near` just outside them.
+QString NearbyRowsQuestion(std::span<const core::TimerData> rows, std::span<const std::size_t> near);
+QString DroppedBellMessage(const core::DroppedBell& bell, std::span<const core::Period> periods);
 // A bad field of pasted rows, with its line and column.
 QString RowTextErrorMessage(const core::RowTextError& error);
 QStringList RowTextErrorMessages(const std::vector<core::RowTextError>& errors);

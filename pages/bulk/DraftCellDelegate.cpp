@@ -14,10 +14,24 @@ void DraftCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
 }
 
 void DraftCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (const std::optional<QString> refusal = FieldEditorRefusal(editor)) {
+        emit Refused(*refusal);
+        return;
+    }
     const QVariant value = FieldEditorValue(editor);
     // An editor left as it was makes no step to undo.
     if (!value.isValid() || value == index.data(Qt::EditRole)) return;
     model->setData(index, value, Qt::EditRole);
+}
+
+void DraftCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) const {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    QRect area = editor->geometry();
+    const QSize needed = editor->minimumSizeHint();
+    area.setWidth(std::max(area.width(), needed.width()));
+    area.setHeight(std::max(area.height(), needed.height()));
+    editor->setGeometry(area);
 }
 
 }  // namespace pages

@@ -1,10 +1,10 @@
 #include "pages/bulk/FieldEditors.h"
 
 #include <QComboBox>
-#include <QTimeEdit>
 
 #include "pages/bulk/BitsEditor.h"
 #include "pages/bulk/MusicListEditor.h"
+#include "pages/bulk/TimeField.h"
 
 namespace pages {
 
@@ -33,11 +33,7 @@ std::vector<BitChoice> BitChoices(DraftColumn column) {
 }  // namespace
 
 QWidget* MakeFieldEditor(DraftColumn column, QWidget* parent, ui::Dialogs* dialogs) {
-    if (column == DraftColumn::Start || column == DraftColumn::End) {
-        auto* time = new QTimeEdit(parent);
-        time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-        return time;
-    }
+    if (column == DraftColumn::Start || column == DraftColumn::End) return new TimeField(parent);
     if (column == DraftColumn::Music) return dialogs ? new MusicListEditor(*dialogs, parent) : nullptr;
     if (const auto bits = BitChoices(column); !bits.empty()) return new BitsEditor(bits, parent);
     if (const QStringList choices = ListChoices(column); !choices.isEmpty()) {
@@ -49,7 +45,10 @@ QWidget* MakeFieldEditor(DraftColumn column, QWidget* parent, ui::Dialogs* dialo
 }
 
 QVariant FieldEditorValue(QWidget* editor) {
-    if (auto* time = qobject_cast<QTimeEdit*>(editor)) return time->time();
+    if (auto* time = qobject_cast<TimeField*>(editor)) {
+        const std::optional<QTime> typed = time->Time();
+        return typed ? QVariant(*typed) : QVariant();
+    }
     if (auto* music = qobject_cast<MusicListEditor*>(editor)) return music->Names();
     if (auto* bits = qobject_cast<BitsEditor*>(editor)) return bits->Bits();
     if (auto* list = qobject_cast<QComboBox*>(editor)) return list->currentIndex();
@@ -57,8 +56,8 @@ QVariant FieldEditorValue(QWidget* editor) {
 }
 
 void SetFieldEditorValue(QWidget* editor, const QVariant& value) {
-    if (auto* time = qobject_cast<QTimeEdit*>(editor)) {
-        time->setTime(value.toTime());
+    if (auto* time = qobject_cast<TimeField*>(editor)) {
+        time->SetTime(value.toTime());
     } else if (auto* music = qobject_cast<MusicListEditor*>(editor)) {
         music->SetNames(value.toStringList());
     } else if (auto* bits = qobject_cast<BitsEditor*>(editor)) {
@@ -66,6 +65,11 @@ void SetFieldEditorValue(QWidget* editor, const QVariant& value) {
     } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
         list->setCurrentIndex(value.toInt());
     }
+}
+
+std::optional<QString> FieldEditorRefusal(QWidget* editor) {
+    if (auto* time = qobject_cast<TimeField*>(editor); time && !time->Time()) return NotATimeMessage(time->text());
+    return std::nullopt;
 }
 
 }  // namespace pages

@@ -14,7 +14,8 @@ namespace pages {
 
 using namespace bulk_ids;
 
-SettingsDialog::SettingsDialog(ui::Dialogs& dialogs, core::CardFileKind kind, QWidget* parent) : QDialog(parent) {
+SettingsDialog::SettingsDialog(ui::Dialogs& dialogs, core::CardFileKind kind, QWidget* parent)
+    : QDialog(parent), m_dialogs(dialogs) {
     setWindowTitle(QCoreApplication::translate("Bulk", "批量设置"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -34,6 +35,20 @@ SettingsDialog::SettingsDialog(ui::Dialogs& dialogs, core::CardFileKind kind, QW
         m_fields.push_back({column, check, editor});
     }
     AddDialogButtons(*this, *layout);
+}
+
+void SettingsDialog::done(int result) {
+    if (result == QDialog::Accepted) {
+        for (const Field& field : m_fields) {
+            if (!field.check->isChecked()) continue;
+            if (const std::optional<QString> refusal = FieldEditorRefusal(field.editor)) {
+                m_dialogs.ShowMessage(this, *refusal);
+                field.editor->setFocus();
+                return;
+            }
+        }
+    }
+    QDialog::done(result);
 }
 
 core::RowSettings SettingsDialog::Settings() const {

@@ -22,6 +22,8 @@ public:
 
     // The ticked fields with their values.
     core::RowSettings Settings() const;
+    // 确定 with a ticked field that holds no value (a text that is no time) says so and stays open.
+    void done(int result) override;
 
     // For tests: the check box and the control of a field; nullptr when the dialog has none.
     QCheckBox* Check(DraftColumn column) const;
@@ -33,6 +35,7 @@ private:
         QCheckBox* check;
         QWidget* editor;
     };
+    ui::Dialogs& m_dialogs;
     std::vector<Field> m_fields;
 };
 

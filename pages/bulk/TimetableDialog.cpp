@@ -87,6 +87,7 @@ TimetableDialog::TimetableDialog(ui::Dialogs& dialogs, core::FileSystem& fs, cor
     }
     columns->addWidget(bells, 1);
 
+    connect(m_text, &QPlainTextEdit::textChanged, this, &TimetableDialog::ShowPreview);
     m_errors = Tagged(new QListWidget(this), kTimetableErrors);
     m_errors->setMaximumHeight(80);
     layout->addWidget(m_errors);
@@ -114,14 +115,17 @@ QWidget* TimetableDialog::MakeBellPage(core::BellKind kind, int firstId) {
     auto* form = new QFormLayout(page);
     BellControls& c = m_bells[static_cast<std::size_t>(kind)];
     c.enabled = Tagged(new QCheckBox(QCoreApplication::translate("Bulk", "响这种铃"), page), firstId + kEnabled);
+    connect(c.enabled, &QCheckBox::toggled, this, &TimetableDialog::ShowPreview);
     form->addRow(c.enabled);
     if (kind == core::BellKind::Preparatory) {
         c.minutesBefore = Tagged(new QSpinBox(page), firstId + kMinutes);
         c.minutesBefore->setRange(0, 120);
+        connect(c.minutesBefore, &QSpinBox::valueChanged, this, &TimetableDialog::ShowPreview);
         form->addRow(QCoreApplication::translate("Bulk", "提前分钟："), c.minutesBefore);
     }
     c.seconds = Tagged(new QSpinBox(page), firstId + kSeconds);
     c.seconds->setRange(1, 3600);
+    connect(c.seconds, &QSpinBox::valueChanged, this, &TimetableDialog::ShowPreview);
     form->addRow(QCoreApplication::translate("Bulk", "响铃秒数："), c.seconds);
     c.music = Tagged(new MusicListEditor(m_dialogs, page), firstId + kMusic);
     form->addRow(QCoreApplication::translate("Bulk", "音乐文件："), c.music);
@@ -213,25 +217,41 @@ void TimetableDialog::Load() {
         }
     }
     m_text->setPlainText(QString::fromUtf8(bytes));
-    ShowErrors({});
+}
+
+TimetableDialog::Outcome TimetableDialog::Outcome::Of(const QString& text, const core::BellRules& rules,
+                                                       core::CardFileKind kind) {
+    Outcome outcome;
+    const core::Timetable timetable = core::ParseTimetable(text.toStdString());
+    for (const core::TimetableError& error : timetable.errors) outcome.lines << TimetableErrorMessage(error);
+    if (!timetable.errors.empty()) return outcome;
+    core::Generated generated = core::GenerateBells(timetable.periods, rules, kind);
+    if (generated.refusal) {
+        outcome.lines << DraftRefusalMessage(*generated.refusal);
+        return outcome;
+    }
+    for (const core::DroppedBell& bell : generated.dropped) outcome.lines << DroppedBellMessage(bell, timetable.periods);
+    outcome.rows = std::move(generated.rows);
+    return outcome;
+}
+
+void TimetableDialog::ShowPreview() {
+    // An empty box is no timetable yet, not a mistake.
+    if (m_text->toPlainText().trimmed().isEmpty()) {
+        ShowErrors({});
+        return;
+    }
+    ShowErrors(Outcome::Of(m_text->toPlainText(), Rules(), m_kind).lines);
 }
 
 void TimetableDialog::Generate() {
     m_result.reset();
-    const core::Timetable timetable = core::ParseTimetable(m_text->toPlainText().toStdString());
-    if (!timetable.errors.empty()) {
-        QStringList errors;
-        for (const core::TimetableError& error : timetable.errors) errors << TimetableErrorMessage(error);
-        ShowErrors(errors);
-        return;
-    }
-    core::Generated generated = core::GenerateBells(timetable.periods, Rules(), m_kind);
-    if (generated.refusal) {
-        ShowErrors({DraftRefusalMessage(*generated.refusal)});
-        return;
-    }
-    ShowErrors({});
-    m_result = GeneratedBells{std::move(generated.rows), m_replace->isChecked()};
+    Outcome outcome = Outcome::Of(m_text->toPlainText(), Rules(), m_kind);
+    // Bells that give way are generated only once the list has said so.
+    const bool seen = outcome.lines == Errors();
+    ShowErrors(outcome.lines);
+    if (!outcome.rows || !seen) return;
+    m_result = GeneratedBells{std::move(*outcome.rows), m_replace->isChecked()};
     QDialog::accept();
 }
 

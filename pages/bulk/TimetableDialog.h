@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/card/CardFiles.h"
 #include "core/editing/Timetable.h"
@@ -24,9 +25,10 @@ class BitsEditor;
 class MusicListEditor;
 
 // "由作息表生成": a timetable typed, pasted or loaded from a .csv/.txt file, and what each kind of
-// bell (preparatory, start, end) plays and where. "生成" reads the timetable: every error is
-// listed with its line and nothing is generated while there is any; otherwise the dialog closes
-// with the bells' timers.
+// bell (preparatory, start, end) plays and where. The list below shows, as the timetable and the
+// rules change, every error with its line, or else each bell that gives way to another and why.
+// "生成" generates nothing while there is an error, nor before the list has shown the bells that
+// give way; otherwise the dialog closes with the bells' timers.
 class TimetableDialog : public QDialog {
     Q_OBJECT
 
@@ -48,7 +50,7 @@ public:
     void SetRules(const core::BellRules& rules);
     void SetTimetableText(const QString& text);
     void SetReplace(bool replace);
-    // The errors listed, as shown.
+    // The errors, or the bells that give way, as listed.
     QStringList Errors() const;
 
 private:
@@ -66,6 +68,15 @@ private:
     core::BellRule RuleOf(core::BellKind kind, const BellControls& controls) const;
     void ShowRule(const core::BellRule& rule, BellControls& controls);
     void ShowErrors(const QStringList& errors);
+    void ShowPreview();
+
+    // What a timetable and rules give: the lines to list, and the bells' timers unless an error
+    // stops them.
+    struct Outcome {
+        QStringList lines;
+        std::optional<std::vector<core::TimerData>> rows;
+        static Outcome Of(const QString& text, const core::BellRules& rules, core::CardFileKind kind);
+    };
 
     ui::Dialogs& m_dialogs;
     core::FileSystem& m_fs;

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -173,6 +174,9 @@ void HolidayImportDialog::BuildControls() {
     connect(file, &QPushButton::clicked, this, &HolidayImportDialog::ChooseFile);
     connect(m_year, &QComboBox::activated, this, [this] { ChooseYear(); });
     connect(m_offList, &QComboBox::currentIndexChanged, this, [this] { Replan(); });
+    // A list the person picked stays picked when the year or the calendar changes.
+    connect(m_offList, &QComboBox::activated, this, [this] { m_listsPicked = true; });
+    connect(m_workList, &QComboBox::activated, this, [this] { m_listsPicked = true; });
     connect(m_workList, &QComboBox::currentIndexChanged, this, [this] { Replan(); });
     connect(m_mode, &QButtonGroup::idClicked, this, [this] { Replan(); });
     const auto moveSelected = [this](QListWidget* list, DayKind kind) {
@@ -262,7 +266,18 @@ void HolidayImportDialog::ChooseYear() {
     if (year.leftOut > 0) notes << HolidayText("left-out").arg(year.leftOut);
     m_notes->setText(notes.join(QCoreApplication::translate("HolidayImport", "；")));
     m_notes->setVisible(!notes.isEmpty());
+    ProposeLists();
     ShowDays();
+}
+
+void HolidayImportDialog::ProposeLists() {
+    if (m_listsPicked) return;
+    // Never a list that holds other days (exam days, say), unless the person picks it.
+    const std::optional<int> off = core::holidays::ProposedList(m_card, m_days, DayKind::Off);
+    const std::optional<int> work = core::holidays::ListHolding(m_card, m_days, DayKind::Work, off);
+    const QSignalBlocker quietOff(m_offList), quietWork(m_workList);
+    m_offList->setCurrentIndex(off ? m_offList->findData(*off) : -1);
+    m_workList->setCurrentIndex(m_workList->findData(work.value_or(-1)));
 }
 
 QString HolidayImportDialog::DayText(const core::holidays::HolidayDay& day) const {
@@ -295,7 +310,7 @@ void HolidayImportDialog::MoveDay(DayKind kind, int row) {
 }
 
 std::optional<CalendarChoice> HolidayImportDialog::Choice() const {
-    if (m_days.empty()) return std::nullopt;
+    if (m_days.empty() || m_offList->currentIndex() < 0) return std::nullopt;
     CalendarChoice choice;
     choice.name = m_calendarName;
     choice.year = m_year->currentData().toInt();
@@ -329,6 +344,8 @@ void HolidayImportDialog::Replan() {
         importChoice.mode = static_cast<core::holidays::ImportMode>(m_mode->checkedId());
         m_plan = core::holidays::PlanImport(m_card, choice->days, importChoice);
     }
+    if (!m_days.empty() && m_offList->currentIndex() < 0)
+        lines << QCoreApplication::translate("HolidayImport", "每个日期表都有别的日期：请选择放假日期放入哪个日期表。");
     if (m_plan.refusal) {
         const char* key = *m_plan.refusal == core::holidays::PlanRefusal::SameList ? "refusal.same-list"
                           : *m_plan.refusal == core::holidays::PlanRefusal::NoSuchList
@@ -382,6 +399,14 @@ QStringList HolidayImportDialog::PreviewLines() const {
 
 void HolidayImportDialog::Import() {
     if (!m_plan.CanWrite() || !m_plan.Changes()) return;
+    // Days not in the calendar (exam days, last year's moved days) go only on the person's word.
+    QStringList removed;
+    for (const core::holidays::RemovedDays& list : core::holidays::DaysRemoved(m_plan))
+        removed << QCoreApplication::translate("HolidayImport", "%1：%2").arg(ListTitle(list.list), DatesText(list.dates));
+    if (!removed.isEmpty() &&
+        !m_dialogs.Confirm(this, QCoreApplication::translate("HolidayImport", "替换会删除这些不在日历上的日期：\n%1\n仍然导入吗？")
+                                     .arg(removed.join(QLatin1Char('\n')))))
+        return;
     if (!m_plan.conflicts.empty() &&
         !m_dialogs.Confirm(
             this, QCoreApplication::translate("HolidayImport", "导入后有 %1 个冲突（见预览）。仍然导入吗？")

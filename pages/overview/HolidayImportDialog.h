@@ -39,7 +39,10 @@ struct CalendarChoice {
 // into the special date lists. The preview shows for each list the days added, removed and kept,
 // and the conflicts, before anything is written; a day can be moved between the days off and the
 // make-up workdays. "导入" writes each changed list through the card's history, all or nothing;
-// "只检查" writes nothing and hands the calendar to the overview's findings.
+// "只检查" writes nothing and hands the calendar to the overview's findings. The days off go by
+// default into the list already holding most of them, else into an empty list whose special
+// program is silent; never into a list holding other days unless the person picks it, and days a
+// replace would take away are named and taken only on the person's word.
 class HolidayImportDialog : public QDialog {
     Q_OBJECT
 
@@ -74,6 +77,8 @@ private:
     void BuildControls();
     void ShowCalendar(const QString& name, core::holidays::HolidayFile file);
     void ChooseYear();
+    // Puts the days into the lists that already hold them, or a free one; none holding other days.
+    void ProposeLists();
     void ShowDays();
     void Replan();
     QString ListTitle(int list) const;
@@ -94,6 +99,7 @@ private:
     std::vector<core::holidays::HolidayDay> m_days;  // the chosen year's, kinds as moved
     core::holidays::ImportPlan m_plan;
     bool m_imported = false;
+    bool m_listsPicked = false;  // the person chose a list: no more proposals
 
     QComboBox* m_source = nullptr;
     QComboBox* m_year = nullptr;

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimeEdit>
 
 #include "BulkFixture.h"
 #include "core/card/CardFiles.h"
@@ -19,6 +18,7 @@
 #include "pages/bulk/BitsEditor.h"
 #include "pages/bulk/BulkIds.h"
 #include "pages/bulk/BulkTexts.h"
+#include "pages/bulk/TimeField.h"
 #include "pages/bulk/TimetableDialog.h"
 #include "tests/support/ui/QtPrinters.h"
 
@@ -75,7 +75,7 @@ TEST_F(BulkEditTest, FollowsTheFolderOfTheOverviewAndOpensItsFirstProgram) {
 TEST_F(BulkEditTest, CellEditsThroughTheEditorsSaveWhatTheDraftWouldWrite) {
     OpenCard();
     EditCell(0, DraftColumn::Start, [](QWidget* editor) {
-        static_cast<QTimeEdit*>(editor)->setTime(QTime(7, 55, 30));
+        static_cast<pages::TimeField*>(editor)->SetTime(QTime(7, 55, 30));
     });
     EditCell(1, DraftColumn::Mode, [](QWidget* editor) { static_cast<QComboBox*>(editor)->setCurrentIndex(2); });
     EditCell(2, DraftColumn::Zones, [](QWidget* editor) { static_cast<pages::BitsEditor*>(editor)->SetBits(0x5); });
@@ -224,6 +224,27 @@ TEST_F(BulkEditTest, ShiftWithNoRowChosenMovesEveryRowOrNoneWhenOneWouldLeaveThe
     EXPECT_EQ(dialogs.Messages(),
               QStringList{pages::DraftRefusalMessage({core::DraftProblem::ShiftBeforeDayStart, {0}})});
     EXPECT_EQ(Page().Draft()->rows(), expected.rows());
+}
+
+// A preparatory bell at 07:58, two minutes before the chosen 08:00 row: the shift offers it
+// along, naming it, and takes it only on a yes.
+TEST_F(BulkEditTest, ShiftOffersTheRowsJustOutsideTheChosenOnes) {
+    const std::string path = core::CardFilePath(card.path(), kSch01.kind, kSch01.program);
+    ASSERT_TRUE(
+        core::AppendTimer(core::SystemFileSystem(), path, Timer(core::kMusicTimer, 7, 58, 7, 58, core::kMondayToFriday)).ok());
+    OpenCard();
+    core::ProgramDraft expected = Reference();
+    for (const bool along : {true, false}) {
+        SCOPED_TRACE(along);
+        Page().ChooseRows({0});
+        bulk.AnswerShift(10);
+        dialogs.AnswerConfirm(along);
+        Page().Run(BulkCommand::Shift);
+        ASSERT_FALSE(expected.Shift(along ? Rows({0, 3}) : Rows({0}), 10));
+        EXPECT_EQ(Page().Draft()->rows(), expected.rows());
+    }
+    EXPECT_EQ(dialogs.Questions().front(),
+              QStringLiteral("选中的定时前后 10 分钟内还有没选中的定时：第 4 行（07:58:00）。也一起平移吗？"));
 }
 
 TEST_F(BulkEditTest, RefusingToSaveWithErrorsWritesNothing) {

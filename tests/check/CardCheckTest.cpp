@@ -268,9 +268,8 @@ const CheckCase kDateCases[] = {
      SpecialPrograms().Dates(0, {{2, 30}}).Dates(1, {{2, 30}}),
      {"SDATE01.DAT 02-30 error bad-date", "SDATE02.DAT 02-30 error bad-date"}},
     {"DatesWithoutProgramFile", TestCard().Dates(0, {{1, 1}}), {"SDATE01.DAT warning dates-without-program"}},
-    {"DatesOfEmptyProgram",
-     TestCard().Special(0, {}).Dates(0, {{1, 1}}),
-     {"SDATE01.DAT warning dates-without-program"}},
+    // A program file without timers silences its days on purpose.
+    {"DatesOfEmptyProgramAreSilent", TestCard().Special(0, {}).Dates(0, {{1, 1}}), {"SDATE01.DAT note silent-days"}},
     {"DatesOfDamagedProgram",
      TestCard().Damaged(kSpsch01, {DamageRule::HeaderTooShort, std::nullopt}).Dates(0, {{1, 1}}),
      {"SPSCH01.DAT error damaged-file"}},

@@ -172,18 +172,21 @@ TEST_F(HugeFileOfAnyContent, EveryWriterRefusesItNamingIt) {
     }
 }
 
-// A date list one record longer than the longest valid one is refused as well; the longest is
-// rewritten.
-TEST(DateFileSize, OnlyTheLongestValidListIsRewritten) {
+// A date list longer than the format holds is read as its first 365 dates, and saving them
+// replaces it; only a file far longer than any list is refused.
+TEST(DateFileSize, AListLongerThanTheFormatIsRewrittenAFileNoListCouldBeIsNot) {
     testsupport::TempFolder folder;
     const std::string dates = folder / "SDATE01.DAT";
     const std::vector<SpecialDate> one{{5, 1}};
-    testsupport::WriteFileBytes(dates, Bytes(kMaxDateFileSize + 2, 1));
+    for (const std::uint64_t size : {kMaxDateFileSize, std::uint64_t{800}, kLargestDateFileReplaced}) {
+        SCOPED_TRACE(size);
+        testsupport::WriteFileBytes(dates, Bytes(size, 1));
+        EXPECT_TRUE(WriteDateFile(SystemFileSystem(), dates, one).ok());
+        EXPECT_EQ(testsupport::ReadFileBytes(dates), (Bytes{5, 1}));
+    }
+    testsupport::WriteFileBytes(dates, Bytes(kLargestDateFileReplaced + 2, 1));
     EXPECT_EQ(WriteDateFile(SystemFileSystem(), dates, one).status(), Status::FileTooLarge);
-    EXPECT_EQ(testsupport::ReadFileBytes(dates)->size(), kMaxDateFileSize + 2);
-    testsupport::WriteFileBytes(dates, Bytes(kMaxDateFileSize, 1));
-    EXPECT_TRUE(WriteDateFile(SystemFileSystem(), dates, one).ok());
-    EXPECT_EQ(testsupport::ReadFileBytes(dates), (Bytes{5, 1}));
+    EXPECT_EQ(testsupport::ReadFileBytes(dates)->size(), kLargestDateFileReplaced + 2);
 }
 
 // A file at the very limit is still a program file: it is rewritten from its timers, copied

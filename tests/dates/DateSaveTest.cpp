@@ -64,6 +64,24 @@ TEST_F(DateSave, ReplacesTheWholeFileOfTheProgramShown) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>({"SDATE02.DAT", "SDATE05.DAT"}));
 }
 
+// A list longer than the format holds (800 bytes) shows its first 365 dates; saving writes
+// those over it.
+TEST_F(DateSave, AListLongerThanTheFormatHoldsIsSavedAsTheDatesShown) {
+    // Every day of a leap year from 01月01日 on, and 01月01日 to 02月03日 once more.
+    const int monthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    Bytes longList;
+    for (int month = 1; longList.size() < 800; month = month % 12 + 1) {
+        for (int day = 1; day <= monthDays[month - 1] && longList.size() < 800; ++day)
+            longList.insert(longList.end(), {static_cast<std::uint8_t>(month), static_cast<std::uint8_t>(day)});
+    }
+    PutFile("SDATE02.DAT", longList);
+    OpenFolder();
+    ASSERT_EQ(Entries().size(), 365);
+    Click(kSave);
+    EXPECT_EQ(dialogs.Messages(), QStringList({kSaved}));
+    EXPECT_EQ(FileBytes("SDATE02.DAT"), Bytes(longList.begin(), longList.begin() + 730));
+}
+
 TEST_F(DateSave, SavedDatesComeBackInAnotherPage) {
     OpenFolder();
     Choose(kProgram, 2);

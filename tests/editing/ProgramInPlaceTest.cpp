@@ -63,14 +63,14 @@ TEST_F(CheckInPlace, FindsWhatIsWrongWithTheNewTimersButNotWhatWasWrongElsewhere
               (Found{{"SCH01.DAT", "overlap"}, {"SCH01.DAT", "same-start"}}));
 }
 
-TEST_F(CheckInPlace, AnEmptiedSpecialProgramLeavesItsDatesWithoutAProgram) {
+TEST_F(CheckInPlace, AnEmptiedSpecialProgramSilencesItsDates) {
     const CardFileId spsch01{CardFileKind::SpecialSchedule, 0};
     Lay(spsch01, {At(CardFileKind::SpecialSchedule, 8)});
     LayDates(0, {{5, 1}});
     Lay({CardFileKind::SpecialSchedule, 1},
         {At(CardFileKind::SpecialSchedule, 8)});  // no dates before either
     using Found = std::vector<std::pair<std::string, std::string>>;
-    EXPECT_EQ(Check(spsch01, {}), (Found{{"SDATE01.DAT", "dates-without-program"}}));
+    EXPECT_EQ(Check(spsch01, {}), (Found{{"SDATE01.DAT", "silent-days"}}));
 }
 
 TEST_F(CheckInPlace, ADraftOfAFileNotYetWrittenIsCheckedAsIfItWere) {

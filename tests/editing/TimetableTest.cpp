@@ -22,7 +22,7 @@ std::string PeriodsWritten(const std::vector<Period>& periods) {
         text += p.name + " " + std::to_string(p.start.hour) + ":" + std::to_string(p.start.minute) + ":" +
                 std::to_string(p.start.second) + "-" + std::to_string(p.end.hour) + ":" +
                 std::to_string(p.end.minute) + ":" + std::to_string(p.end.second) + " @" +
-                std::to_string(p.line) + "\n";
+                std::to_string(p.line) + " bells " + std::to_string(p.bells) + "\n";
     }
     return text;
 }
@@ -65,6 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "\n第一节,08:00,08:45,,\n   \n,,\n\t\n第二节,08:55,09:40\n",
                  {At(kFirst, 2), At(kSecond, 6)}},
         GoodCase{"Seconds", "早读,07:30:30,07:59:59\n", {{"早读", T(7, 30, 30), T(7, 59, 59), 1}}},
+        GoodCase{"TimesWithoutColons", "第一节,0800,084500\n", {kFirst}},
+        GoodCase{"BellsOfAPeriod",
+                 "课间操,09:40,10:05,上课铃 下课铃\n午休,11:40,13:00,无\n"
+                 "a,14:00,14:40,预备、上课/下课\nb,15:00,15:40, end  start \n",
+                 {{"课间操", T(9, 40), T(10, 5), 1, BellBit(BellKind::Start) | BellBit(BellKind::End)},
+                  {"午休", T(11, 40), T(13, 0), 2, 0},
+                  {"a", T(14, 0), T(14, 40), 3, kEveryBell},
+                  {"b", T(15, 0), T(15, 40), 4, BellBit(BellKind::Start) | BellBit(BellKind::End)}}},
         GoodCase{"DayEdgesAndNoLength",
                  "a,0:00,0:00\nb,23:59:59,23:59:59\n",
                  {{"a", T(0, 0), T(0, 0), 1}, {"b", T(23, 59, 59), T(23, 59, 59), 2}}},
@@ -102,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{"MissingField", "第一节,08:00,08:45\n第二节,08:55\n", {{2, P::TooFewFields}}},
         BadCase{"NameOnly", "第一节\n", {{1, P::TooFewFields}}},
-        BadCase{"ExtraField", "第一节,08:00,08:45,音乐\n", {{1, P::TooManyFields}}},
+        BadCase{"NoBellNamed", "第一节,08:00,08:45,音乐\n", {{1, P::BadBells}}},
+        BadCase{"OneWordNoBell", "第一节,08:00,08:45,上课铃 音乐\n", {{1, P::BadBells}}},
+        BadCase{"ExtraField", "第一节,08:00,08:45,上课铃,音乐\n", {{1, P::TooManyFields}}},
         BadCase{"Hour24", "a,08:00,08:45\nb,24:00,24:30\n", {{2, P::BadTime}}},
         BadCase{"Minute60", "a,08:00,08:45\nb,08:60,09:00\n", {{2, P::BadTime}}},
         BadCase{"Second60", "a,08:00,08:45\nb,08:50:60,09:00\n", {{2, P::BadTime}}},
@@ -120,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first row can be a header: later rows without times are errors.
         BadCase{"SecondHeader", "节次,开始,结束\n节次,开始,结束\n", {{2, P::BadTime}}},
         BadCase{"EveryBadRow",
-                "a,08:00\nb,08:00,08:45\nc,25:00,26:00\nd,09:00,08:00\n\ne,1,2,3\n",
+                "a,08:00\nb,08:00,08:45\nc,25:00,26:00\nd,09:00,08:00\n\ne,1,2,3,4\n",
                 {{1, P::TooFewFields}, {3, P::BadTime}, {4, P::EndBeforeStart}, {6, P::TooManyFields}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -146,7 +156,7 @@ TEST(TimetableLimits, RefusesATextLargerThanATimetableWithoutReadingIt) {
 }
 
 TEST(TimetableErrorText, NamesTheLineOfARowAndTheLimitsAsTheyAre) {
-    for (const P problem : {P::TooFewFields, P::TooManyFields, P::BadTime, P::EndBeforeStart, P::NotUtf8}) {
+    for (const P problem : {P::TooFewFields, P::TooManyFields, P::BadBells, P::BadTime, P::EndBeforeStart, P::NotUtf8}) {
         const std::string text = TimetableErrorText({37, problem});
         EXPECT_TRUE(text.starts_with("第 37 行：")) << text;
         EXPECT_EQ(text.find("%1"), std::string::npos) << text;
@@ -229,25 +239,114 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"None", false, false, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GenerateBells, SortsABellRungBeforeTheLastPeriodEndsAndKeepsEqualStartsInOrder) {
-    // The break is one minute: the second period's preparatory bell rings before the first ends;
-    // a period written out of order is sorted in.
-    const std::vector<Period> periods = {{"b", T(8, 46), T(9, 30), 1}, {"a", T(8, 0), T(8, 45), 2}};
-    BellRules rules = AllThree();
-    rules.end.seconds = 60;
-    const Generated generated = GenerateBells(periods, rules, CardFileKind::GeneralSchedule);
-    EXPECT_EQ(Bells(generated.rows),
-              (std::vector<std::string>{"07:58:00-07:58:20 pre.mp3", "08:00:00-08:00:20 start.mp3",
-                                        "08:44:00-08:44:20 pre.mp3", "08:45:00-08:46:00 end.mp3",
-                                        "08:46:00-08:46:20 start.mp3", "09:30:00-09:31:00 end.mp3"}));
+// Bells that would clash: which rings, which gives way, and why.
+struct ClashCase {
+    const char* name;
+    std::vector<Period> periods;
+    void (*adjust)(BellRules&);
+    std::vector<std::string> bells;
+    std::vector<DroppedBell> dropped;
+};
 
-    // Two bells at one time keep the order of their periods: one period's end bell, then the
-    // next one's preparatory bell.
-    const std::vector<Period> touching = {{"a", T(8, 0), T(8, 2), 1}, {"b", T(8, 4), T(8, 50), 2}};
-    EXPECT_EQ(Bells(GenerateBells(touching, AllThree(), CardFileKind::GeneralSchedule).rows),
-              (std::vector<std::string>{"07:58:00-07:58:20 pre.mp3", "08:00:00-08:00:20 start.mp3",
-                                        "08:02:00-08:02:20 end.mp3", "08:02:00-08:02:20 pre.mp3",
-                                        "08:04:00-08:04:20 start.mp3", "08:50:00-08:50:20 end.mp3"}));
+void PrintTo(const ClashCase& c, std::ostream* out) { *out << c.name; }
+
+std::string DroppedWritten(const std::vector<DroppedBell>& dropped, std::span<const Period> periods) {
+    std::string text;
+    for (const DroppedBell& bell : dropped) text += DroppedBellText(bell, periods) + "\n";
+    return text;
+}
+
+class BellClashes : public ::testing::TestWithParam<ClashCase> {};
+
+TEST_P(BellClashes, RingTheBellOfHigherRankAndSayWhichGaveWay) {
+    BellRules rules = AllThree();
+    if (GetParam().adjust) GetParam().adjust(rules);
+    const Generated generated = GenerateBells(GetParam().periods, rules, CardFileKind::GeneralSchedule);
+    EXPECT_FALSE(generated.refusal);
+    EXPECT_EQ(Bells(generated.rows), GetParam().bells);
+    EXPECT_EQ(DroppedWritten(generated.dropped, GetParam().periods),
+              DroppedWritten(GetParam().dropped, GetParam().periods));
+}
+
+constexpr BellSet kStartAndEnd = BellBit(BellKind::Start) | BellBit(BellKind::End);
+constexpr auto kPre = BellKind::Preparatory;
+constexpr auto kStart = BellKind::Start;
+constexpr auto kEnd = BellKind::End;
+
+INSTANTIATE_TEST_SUITE_P(
+    Timetables, BellClashes,
+    ::testing::Values(
+        // A break with no preparatory bell between two lessons, each period starting as the one
+        // before ends.
+        ClashCase{"BackToBack",
+                  {{"第二节", T(8, 55), T(9, 40), 1},
+                   {"课间操", T(9, 40), T(10, 5), 2, kStartAndEnd},
+                   {"第三节", T(10, 5), T(10, 50), 3}},
+                  nullptr,
+                  {"08:53:00-08:53:20 pre.mp3", "08:55:00-08:55:20 start.mp3", "09:40:00-09:40:20 start.mp3",
+                   "10:05:00-10:05:20 start.mp3", "10:50:00-10:50:20 end.mp3"},
+                  {{0, kEnd, T(9, 40), 1, kStart}, {2, kPre, T(10, 3), 1, std::nullopt}, {1, kEnd, T(10, 5), 2, kStart}}},
+        // Written out of order; the break is a minute, so the next preparatory bell would ring
+        // in the lesson before.
+        ClashCase{"PreparatoryInsideTheLessonBefore",
+                  {{"b", T(8, 46), T(9, 30), 1}, {"a", T(8, 0), T(8, 45), 2}},
+                  [](BellRules& r) { r.end.seconds = 60; },
+                  {"07:58:00-07:58:20 pre.mp3", "08:00:00-08:00:20 start.mp3", "08:45:00-08:46:00 end.mp3",
+                   "08:46:00-08:46:20 start.mp3", "09:30:00-09:31:00 end.mp3"},
+                  {{0, kPre, T(8, 44), 1, std::nullopt}}},
+        ClashCase{"PreparatoryAsTheLessonBeforeEnds",
+                  {{"a", T(8, 0), T(8, 2), 1}, {"b", T(8, 4), T(8, 50), 2}},
+                  nullptr,
+                  {"07:58:00-07:58:20 pre.mp3", "08:00:00-08:00:20 start.mp3", "08:02:00-08:02:20 end.mp3",
+                   "08:04:00-08:04:20 start.mp3", "08:50:00-08:50:20 end.mp3"},
+                  {{1, kPre, T(8, 2), 0, kEnd}}},
+        ClashCase{"EndBellStillRingingAsTheNextStarts",
+                  {{"a", T(8, 0), T(8, 45), 1, kStartAndEnd}, {"b", T(8, 45, 10), T(9, 30), 2, kStartAndEnd}},
+                  nullptr,
+                  {"08:00:00-08:00:20 start.mp3", "08:45:10-08:45:30 start.mp3", "09:30:00-09:30:20 end.mp3"},
+                  {{0, kEnd, T(8, 45), 1, kStart}}},
+        ClashCase{"OverlapInOtherZonesRingsBoth",
+                  {{"a", T(8, 0), T(8, 45), 1, kStartAndEnd}, {"b", T(8, 45, 10), T(9, 30), 2, kStartAndEnd}},
+                  [](BellRules& r) {
+                      r.end.zones = 0x1;
+                      r.start.zones = 0x2;
+                  },
+                  {"08:00:00-08:00:20 start.mp3", "08:45:00-08:45:20 end.mp3", "08:45:10-08:45:30 start.mp3",
+                   "09:30:00-09:30:20 end.mp3"},
+                  {}},
+        ClashCase{"OneSecondInOtherZonesStillClashes",
+                  {{"a", T(8, 0), T(8, 45), 1, kStartAndEnd}, {"b", T(8, 45), T(9, 30), 2, kStartAndEnd}},
+                  [](BellRules& r) {
+                      r.end.zones = 0x1;
+                      r.start.zones = 0x2;
+                  },
+                  {"08:00:00-08:00:20 start.mp3", "08:45:00-08:45:20 start.mp3", "09:30:00-09:30:20 end.mp3"},
+                  {{0, kEnd, T(8, 45), 1, kStart}}},
+        ClashCase{"OtherDaysRingBoth",
+                  {{"a", T(8, 0), T(8, 45), 1, kStartAndEnd}, {"b", T(8, 45), T(9, 30), 2, kStartAndEnd}},
+                  [](BellRules& r) { r.end.weekdays = 0x40; },
+                  {"08:00:00-08:00:20 start.mp3", "08:45:00-08:45:20 end.mp3", "08:45:00-08:45:20 start.mp3",
+                   "09:30:00-09:30:20 end.mp3"},
+                  {}},
+        ClashCase{"TwoPeriodsAtOnceTheFirstRings",
+                  {{"a", T(8, 0), T(8, 45), 1}, {"b", T(8, 0), T(8, 30), 2}},
+                  nullptr,
+                  {"07:58:00-07:58:20 pre.mp3", "08:00:00-08:00:20 start.mp3", "08:30:00-08:30:20 end.mp3",
+                   "08:45:00-08:45:20 end.mp3"},
+                  {{1, kPre, T(7, 58), 0, kPre}, {1, kStart, T(8, 0), 0, kStart}}},
+        ClashCase{"APeriodWithoutBells",
+                  {{"午休", T(11, 40), T(13, 0), 1, 0}},
+                  nullptr,
+                  {},
+                  {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DroppedBellText, NamesBothPeriodsAndBellsAndTakesNamesAsWritten) {
+    const std::vector<Period> periods = {{"第二节", T(8, 55), T(9, 40), 1}, {"课间操 %2", T(9, 40), T(10, 5), 2}};
+    EXPECT_EQ(DroppedBellText({0, kEnd, T(9, 40), 1, kStart}, periods),
+              "第二节的下课铃（09:40:00）不响：课间操 %2的上课铃在同一时间响。");
+    EXPECT_EQ(DroppedBellText({0, kPre, T(9, 41), 1, std::nullopt}, periods),
+              "第二节的预备铃（09:41:00）不响：它落在课间操 %2之内。");
 }
 
 TEST(GenerateBells, EachBellIsAMusicTimerWithItsRulesValues) {

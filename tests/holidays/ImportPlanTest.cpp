@@ -37,21 +37,21 @@ struct PlanCase {
 };
 
 const PlanCase kPlanCases[] = {
-    // Last year's moved days go; the days kept stay where they were, the new ones follow.
+    // Last year's moved days go; the list afterwards reads as a calendar.
     {"ReplaceDropsLastYear", ImportMode::Replace, "01-28 01-01 10-08", "01-02 01-03 02-15", "01-28 10-08", "01-01",
      "01-01 01-02 01-03 02-15"},
-    {"ReplaceKeepsTheListsOrder", ImportMode::Replace, "02-15 01-01", "01-02 01-03", "", "02-15 01-01",
-     "02-15 01-01 01-02 01-03"},
+    {"ReplaceSortsTheDaysKeptAndAdded", ImportMode::Replace, "02-15 01-01", "01-02 01-03", "", "02-15 01-01",
+     "01-01 01-02 01-03 02-15"},
     {"ReplaceKeepsARepeatedDateOnce", ImportMode::Replace, "01-01 01-01", "01-02 01-03 02-15", "01-01", "01-01",
      "01-01 01-02 01-03 02-15"},
     {"AddTakesNothingAway", ImportMode::Add, "01-28 01-01 10-08", "01-02 01-03 02-15", "", "01-28 01-01 10-08",
-     "01-28 01-01 10-08 01-02 01-03 02-15"},
+     "01-01 01-02 01-03 01-28 02-15 10-08"},
     {"IntoAnEmptyList", ImportMode::Replace, "", "01-01 01-02 01-03 02-15", "", "", "01-01 01-02 01-03 02-15"},
 };
 
 class Plan : public testing::TestWithParam<PlanCase> {};
 
-TEST_P(Plan, AddsRemovesAndKeepsInTheDatePagesOrder) {
+TEST_P(Plan, AddsRemovesAndKeepsInCalendarOrder) {
     const PlanCase& c = GetParam();
     const TestCard card = LastYearsCard(c.offBefore, "");
     const ImportPlan plan = PlanImport(card.card(), kDays, {0, std::nullopt, c.mode});
@@ -136,11 +136,12 @@ TEST(PlanConflicts, ADayLeftInTheWorkListMeetsTheNewDaysOff) {
     EXPECT_EQ(Describe(plan.conflicts), (std::vector<std::string>{"in-two-lists 0 1 01-02"}));
 }
 
-TEST(PlanConflicts, AListWhoseProgramHasNoTimers) {
+// A missing program file is a program forgotten; one without timers silences the days.
+TEST(PlanConflicts, AListWhoseProgramFileIsMissing) {
     TestCard card;
     card.Special(0, {}).Dates(0, {});
     const ImportPlan plan = PlanImport(card.card(), kDays, {0, 4, ImportMode::Replace});
-    EXPECT_EQ(Describe(plan.conflicts), (std::vector<std::string>{"without-program 0", "without-program 4"}));
+    EXPECT_EQ(Describe(plan.conflicts), (std::vector<std::string>{"without-program 4"}));
     EXPECT_TRUE(plan.CanWrite());
 }
 
@@ -183,6 +184,84 @@ TEST(PlanRefusals, WhatCannotBePlannedAtAll) {
         EXPECT_TRUE(plan.lists.empty());
         EXPECT_FALSE(plan.CanWrite());
     }
+}
+
+}  // namespace
+}  // namespace holidaytest
+
+namespace holidaytest {
+namespace {
+
+// Which list an import proposes for a year's days: the one already holding most of them, else
+// an empty one whose program is silent, never one holding other days.
+struct ProposalCase {
+    const char* name;
+    TestCard (*card)();
+    DayKind kind;
+    std::optional<int> other;
+    std::optional<int> proposed;
+    bool anyDays = true;  // false: the year has no days of the kind
+};
+
+void PrintTo(const ProposalCase& c, std::ostream* out) { *out << c.name; }
+
+// Exam days in list 0 with the exam bells; list 1's program rings, its list is empty.
+TestCard ExamCard() {
+    TestCard card;
+    card.Special(0, {Music("08:00:00", "08:00:30")}).Dates(0, DatesOf("06-22 06-23"));
+    card.Special(1, {Music("08:00:00", "08:00:30")});
+    return card;
+}
+
+const ProposalCase kProposals[] = {
+    {"MostOfTheDays",
+     [] {
+         TestCard card = ExamCard();
+         card.Dates(3, DatesOf("01-01")).Dates(4, DatesOf("01-01 01-02 10-08"));
+         return card;
+     },
+     DayKind::Off, std::nullopt, 4},
+    {"AnEmptyListWhoseProgramIsSilent", ExamCard, DayKind::Off, std::nullopt, 2},
+    {"AnEmptyProgramFileIsSilentToo",
+     [] {
+         TestCard card = ExamCard();
+         card.Special(2, {Music("08:00:00", "08:00:30")}).Special(3, {}).Dates(3, {});
+         return card;
+     },
+     DayKind::Off, std::nullopt, 3},
+    {"NeverTheOtherKindsList", ExamCard, DayKind::Work, 2, 3},
+    {"NoListFree",
+     [] {
+         TestCard card = ExamCard();
+         for (int n = 1; n < 6; ++n) card.Dates(n, DatesOf("05-0" + std::to_string(n)));
+         return card;
+     },
+     DayKind::Off, std::nullopt, std::nullopt},
+    {"NoDaysOfTheKind", [] { return TestCard(); }, DayKind::Work, std::nullopt, std::nullopt, false},
+};
+
+class Proposal : public testing::TestWithParam<ProposalCase> {};
+
+TEST_P(Proposal, TakesTheListThatHoldsTheDaysOrAFreeOne) {
+    const TestCard card = GetParam().card();
+    const auto days = GetParam().anyDays ? kDays : DaysOf(2026, "01-01", "");
+    EXPECT_EQ(ProposedList(card.card(), days, GetParam().kind, GetParam().other), GetParam().proposed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, Proposal, testing::ValuesIn(kProposals), [](const auto& info) {
+    return std::string(info.param.name);
+});
+
+TEST(PlanRemovals, NameTheDaysAReplaceTakesAwayByList) {
+    const TestCard card = LastYearsCard("01-28 01-01 10-08", "01-26");
+    const ImportPlan plan = PlanImport(card.card(), kDays, {0, 1, ImportMode::Replace});
+    const std::vector<RemovedDays> removed = DaysRemoved(plan);
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_EQ(removed[0].list, 0);
+    EXPECT_EQ(DatesText(removed[0].dates), "01-28 10-08");
+    EXPECT_EQ(removed[1].list, 1);
+    EXPECT_EQ(DatesText(removed[1].dates), "01-26");
+    EXPECT_TRUE(DaysRemoved(PlanImport(card.card(), kDays, {0, 1, ImportMode::Add})).empty());
 }
 
 }  // namespace

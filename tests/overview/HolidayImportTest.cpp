@@ -118,6 +118,7 @@ TEST_F(HolidayImportTest, PreviewsThenWritesTheNewestBuiltInYearThroughTheHistor
     EXPECT_EQ(testsupport::ReadFileBytes(card / "SDATE04.DAT"), std::nullopt)
         << "nothing written before 导入";
 
+    dialogs.AnswerConfirm(true);  // 12-25 goes from SDATE02
     dialogs.AnswerConfirm(true);  // the conflict is confirmed
     Click(dialog, kHolidayImport);
     EXPECT_EQ(Overview().HolidayDialog(), nullptr);
@@ -131,6 +132,37 @@ TEST_F(HolidayImportTest, PreviewsThenWritesTheNewestBuiltInYearThroughTheHistor
     Overview().WaitForWork();
     ASSERT_TRUE(Overview().Calendar().has_value());
     EXPECT_FALSE(Contains(FindingTexts(), "日历上")) << Joined(FindingTexts());
+}
+
+// The days off go where they already are (SDATE02 holds 05-01); the days a replace would take
+// from it are named first, and a no writes nothing.
+TEST_F(HolidayImportTest, ProposesTheListHoldingTheHolidaysAndAsksBeforeTakingDaysAway) {
+    const auto before = testsupport::ReadFileBytes(card / "SDATE02.DAT");
+    pages::HolidayImportDialog& dialog = OpenDialog();
+    EXPECT_EQ(In<QComboBox>(dialog, kHolidayOffList).currentIndex(), 1);
+    EXPECT_EQ(In<QComboBox>(dialog, kHolidayWorkList).currentIndex(), 0) << "no list holds a make-up workday";
+    dialogs.AnswerConfirm(false);
+    Click(dialog, kHolidayImport);
+    ASSERT_FALSE(dialogs.Questions().isEmpty());
+    EXPECT_TRUE(dialogs.Questions().front().contains("SDATE02.DAT")) << dialogs.Questions().front().toStdString();
+    EXPECT_TRUE(dialogs.Questions().front().contains("12-25")) << dialogs.Questions().front().toStdString();
+    ASSERT_NE(Overview().HolidayDialog(), nullptr) << "the dialog stays open";
+    EXPECT_EQ(testsupport::ReadFileBytes(card / "SDATE02.DAT"), before);
+    Click(dialog, kHolidayCancel);
+    EXPECT_EQ(HistoryEntries(), 0u);
+}
+
+// Every list holds other days: none is proposed, and nothing can be imported until one is picked.
+TEST_F(HolidayImportTest, NoListIsProposedWhenEachHoldsOtherDays) {
+    for (const char* name : {"SDATE01.DAT", "SDATE02.DAT", "SDATE04.DAT", "SDATE05.DAT", "SDATE06.DAT"})
+        testsupport::WriteFileBytes(card / name, {6, 22});
+    Overview().OpenFolder(card.path());
+    Overview().WaitForWork();
+    pages::HolidayImportDialog& dialog = OpenDialog();
+    EXPECT_EQ(In<QComboBox>(dialog, kHolidayOffList).currentIndex(), -1);
+    EXPECT_TRUE(Contains(dialog.PreviewLines(), "请选择放假日期放入哪个日期表")) << Joined(dialog.PreviewLines());
+    EXPECT_FALSE(In<QPushButton>(dialog, kHolidayImport).isEnabled());
+    Click(dialog, kHolidayCancel);
 }
 
 TEST_F(HolidayImportTest, ADayMovedToTheOtherSideIsImportedThere) {
@@ -216,6 +248,7 @@ TEST_F(HolidayImportTest, AListChangedAfterThePreviewIsNotWrittenAndThePreviewIs
     In<QComboBox>(dialog, kHolidayOffList).setCurrentIndex(1);
     // Another program empties SDATE02 meanwhile.
     testsupport::WriteFileBytes(card / "SDATE02.DAT", {});
+    dialogs.AnswerConfirm(true);  // 12-25 goes, as the preview said
     Click(dialog, kHolidayImport);
     ASSERT_NE(Overview().HolidayDialog(), nullptr) << "the dialog stays open";
     EXPECT_TRUE(Contains(dialogs.Messages(), "在预览之后被其他程序修改了")) << Joined(dialogs.Messages());
@@ -240,6 +273,7 @@ TEST(HolidayImportDialog, AWriteThatFailsSaysSoAndLeavesTheLists) {
     ui::RequireControl<QComboBox>(&dialog, kHolidayOffList).setCurrentIndex(1);
     fs.Reset();
     fs.FailCall(0, core::FileErrorCause::DiskFull, testsupport::IoCall::Write);
+    dialogs.AnswerConfirm(true);  // 12-25 goes
     dialog.Import();
     EXPECT_FALSE(dialog.Imported());
     ASSERT_EQ(dialogs.FileErrors().size(), 1u);

@@ -2,6 +2,7 @@
 // left always reads, every entry's contents are there and whole, and the next write is kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <set>
@@ -31,6 +32,20 @@ void ExpectWholeHistory(core::history::CardHistory& history) {
     }
 }
 
+// How long one recorded step takes on this machine, as a writer that is then killed took it: a
+// sanitizer build or a busy machine takes several times as long. Its step leaves an entry.
+std::chrono::microseconds RecordedStepTime(const std::string& path, const std::string& root) {
+    Child writer({"recorded-churn", path, "1000", root});
+    EXPECT_EQ(writer.ReadLine(), "ready");
+    EXPECT_EQ(writer.ReadLine(), "step 0");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(writer.ReadLine(), "step 1");
+    const auto took = std::chrono::steady_clock::now() - start;
+    writer.Kill();
+    writer.Wait();
+    return std::chrono::duration_cast<std::chrono::microseconds>(took);
+}
+
 TEST(KilledRecorder, LeavesAHistoryThatReadsAndKeepsTheNextWrite) {
     constexpr int kKills = 30;
     testsupport::TempFolder card, root;
@@ -38,13 +53,14 @@ TEST(KilledRecorder, LeavesAHistoryThatReadsAndKeepsTheNextWrite) {
     ASSERT_TRUE(LayProgram(core::SystemFileSystem(), path, 5).ok());
     core::history::CardHistory history(core::SystemFileSystem(), root.path(), card.path());
     std::mt19937_64 random(2027);
+    // Kills fall before, in and after the first few steps, however long a step takes here.
+    const auto window = std::max<std::int64_t>(80000, 4 * RecordedStepTime(path, root.path()).count());
 
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         Child writer({"recorded-churn", path, std::to_string(kill + 1), root.path()});
         ASSERT_EQ(writer.ReadLine(), "ready");
-        // A recorded step takes some tens of milliseconds: kills fall before, in and after several.
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 80000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % static_cast<std::uint64_t>(window)));
         writer.Kill();
         ASSERT_EQ(writer.Wait(), Killed()) << writer.ReadAll();
         ExpectWholeHistory(history);

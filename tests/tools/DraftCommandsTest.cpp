@@ -105,6 +105,12 @@ const ShiftCase kShifts[] = {
     {"BothEndsIncludedTheEndItsWholeMinute",
      {"SCH01", "--minutes", "10", "--from", "08:00", "--to", "08:59"},
      {"07:59:59", "08:10:00", "09:09:30", "09:00:00"}},
+    {"TimesAsTheWindowReadsThem",
+     {"SCH01", "--minutes", "10", "--from", "8:00", "--to", "0859"},
+     {"07:59:59", "08:10:00", "09:09:30", "09:00:00"}},
+    {"NearbyTakenAlong",
+     {"SCH01", "--minutes", "10", "--from", "09:00", "--with-nearby"},
+     {"07:59:59", "08:00:00", "09:09:30", "09:10:00"}},
     {"EarlierFromOnly",
      {"SCH01", "--minutes", "-30", "--from", "08:59"},
      {"07:59:59", "08:00:00", "08:29:30", "08:30:00"}},
@@ -158,9 +164,9 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 const GenerateCase kGenerated[] = {
     {"InPlaceOfTheTimers", {"SCH01"}, kSch01, kBells},
     {"AfterTheTimers",
-     {"sch01", "--append"},
-     kSch01,
-     Joined({"07:59:59", "08:00:00", "08:59:30", "09:00:00"}, kBells)},
+     {"sch02", "--append"},
+     {core::CardFileKind::GeneralSchedule, 1},
+     Joined({"23:50:00", "12:00:00", "00:05:00"}, kBells)},
     {"IntoAProgramWithoutAFile", {"SCH03.DAT"}, {core::CardFileKind::GeneralSchedule, 2}, kBells},
     {"IntoASpecialProgram", {"spsch01.dat"}, {core::CardFileKind::SpecialSchedule, 0}, kBells},
 };
@@ -226,14 +232,14 @@ const RefusedCase kRefusals[] = {
      "SCH01 SCH02 SCH03 SCH04 SPSCH01 SPSCH02 SPSCH03 SPSCH04 SPSCH05 SPSCH06\n"},
     {"NoSuchProgram", {"shift", "F", "SCH05.DAT", "--minutes", "5"}, 2, "SCH05.DAT 不是一个程序。"},
     {"GenerateIntoADateList", Generating("sdate02.dat"), 2, "sdate02.dat 不是一个程序。"},
-    {"TimeWithoutTwoDigits",
-     {"shift", "F", "SCH01", "--minutes", "5", "--from", "8:00"},
+    {"TimeOfThreeDigits",
+     {"shift", "F", "SCH01", "--minutes", "5", "--from", "800"},
      2,
-     "tavrel-card shift: 不是 HH:MM 形式的时间：8:00\n"},
+     "tavrel-card shift: 不是时间（HH:MM、HH:MM:SS 或 HHMM）：800\n"},
     {"HourPastTheDay",
      {"shift", "F", "SCH01", "--minutes", "5", "--to", "24:00"},
      2,
-     "不是 HH:MM 形式的时间：24:00"},
+     "不是时间（HH:MM、HH:MM:SS 或 HHMM）：24:00"},
     {"RangeBackwards",
      {"shift", "F", "SCH01", "--minutes", "5", "--from", "09:00", "--to", "08:00"},
      2,
@@ -314,7 +320,82 @@ const std::string kShiftedLate =
     "SCH01 第一组程序 节目序号 3 写入前：开始时间 08:59:30 写入后：开始时间 09:09:30\n"
     "SCH01 第一组程序 节目序号 3 写入前：结束时间 08:59:50 写入后：结束时间 09:09:50\n"
     "SCH01 第一组程序 节目序号 4 写入前：开始时间 09:00:00 写入后：开始时间 09:10:00\n"
-    "SCH01 第一组程序 节目序号 4 写入前：结束时间 09:00:20 写入后：结束时间 09:10:20\n";
+    "SCH01 第一组程序 节目序号 4 写入前：结束时间 09:00:20 写入后：结束时间 09:10:20\n"
+    // The card's check of the program as it would be: the first two timers overlap.
+    "SCH01.DAT 定时 1 和定时 2: 警告 overlap: 两个定时的时间重叠，而且有相同的分区。\n";
+
+TEST(DraftCommands, AShiftNamesTheTimersJustOutsideItsRange) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    InProcessTool tool(fs);
+    const Outcome left = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "10", "--from", "08:00", "--to", "08:59"});
+    EXPECT_EQ(left.exitCode, 0) << left.err;
+    EXPECT_NE(left.out.find("这些定时离范围不到 10 分钟，没有移动（要一起移动，请加 --with-nearby）：定时 1（07:59:59）、定时 4（09:00:00）\n"),
+              std::string::npos)
+        << left.out;
+    const Outcome taken = RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "10", "--from", "09:09", "--with-nearby"});
+    EXPECT_EQ(taken.exitCode, 0) << taken.err;
+    EXPECT_NE(taken.out.find("这些定时离范围不到 10 分钟，一起移动：定时 4（09:00:00）\n"), std::string::npos) << taken.out;
+    EXPECT_EQ(Starts(fs, kSch01), (std::vector<std::string>{"07:59:59", "08:10:00", "09:19:30", "09:10:00"}));
+}
+
+// A program the card's check finds errors in is not written without --force, nor promised by a
+// dry run: the errors are said on stderr, and the files stay as they were.
+TEST(DraftCommands, AResultWithErrorsIsNotWritten) {
+    const std::vector<std::string> runs[] = {
+        {"shift", "F", "SCH01", "--minutes", "60", "--from", "08:00", "--to", "08:00"},
+        {"shift", "F", "SCH01", "--minutes", "60", "--from", "08:00", "--to", "08:00", "--dry-run"},
+        Joined(Generating("SCH01"), {"--append"}),
+    };
+    for (const auto& arguments : runs) {
+        SCOPED_TRACE(arguments.front() + " " + arguments.back());
+        MemoryFileSystem fs;
+        LayCard(fs);
+        LayInputs(fs);
+        const auto before = Files(fs);
+        InProcessTool tool(fs);
+        const Outcome run = RunOnCard(tool, arguments);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.err.find(": 错误 same-start: 两个定时的开始时间相同。\n"), std::string::npos) << run.err;
+        EXPECT_TRUE(run.err.ends_with(" " + arguments.front() +
+                                      ": 检查发现错误（见上），什么都没有写。确实要写入，请加 --force。\n"))
+            << run.err;
+        EXPECT_EQ(Files(fs), before);
+    }
+}
+
+TEST(DraftCommands, ForceWritesAProgramWithErrorsAndStillSaysThem) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    LayInputs(fs);
+    InProcessTool tool(fs);
+    const Outcome shifted =
+        RunOnCard(tool, {"shift", "F", "SCH01", "--minutes", "60", "--from", "08:00", "--to", "08:00", "--force"});
+    EXPECT_EQ(shifted.exitCode, 0) << shifted.err;
+    EXPECT_NE(shifted.err.find("same-start"), std::string::npos) << shifted.err;
+    EXPECT_EQ(Starts(fs, kSch01), (std::vector<std::string>{"07:59:59", "09:00:00", "08:59:30", "09:00:00"}));
+    const Outcome generated = RunOnCard(tool, Joined(Generating("SCH01"), {"--append", "--force"}));
+    EXPECT_EQ(generated.exitCode, 0) << generated.err;
+    EXPECT_EQ(Starts(fs, kSch01), Joined({"07:59:59", "09:00:00", "08:59:30", "09:00:00"}, kBells));
+}
+
+// The timetable of a school day with a break between lessons, all three bells: the bells that
+// give way are said, and the program written has no error.
+TEST(DraftCommands, GeneratedBellsOfBackToBackPeriodsPassTheCheck) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    LayInputs(fs, "第二节, 08:55, 09:40\n课间操, 09:40, 10:05, 上课铃 下课铃\n第三节, 10:05, 10:50\n");
+    InProcessTool tool(fs);
+    const Outcome run = RunOnCard(tool, Generating("SCH03"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("第二节的下课铃（09:40:00）不响：课间操的上课铃在同一时间响。\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("第三节的预备铃（10:03:00）不响：它落在课间操之内。\n"), std::string::npos) << run.out;
+    EXPECT_EQ(Starts(fs, {core::CardFileKind::GeneralSchedule, 2}),
+              (std::vector<std::string>{"08:53:00", "08:55:00", "09:40:00", "10:05:00", "10:50:00"}));
+    const Outcome checked = RunOnCard(tool, {"check", "F"});
+    EXPECT_EQ(checked.out.find("SCH03.DAT"), std::string::npos) << checked.out;
+}
 
 TEST(DraftCommands, DryRunSaysTheChangeAndWritesNothing) {
     MemoryFileSystem fs;

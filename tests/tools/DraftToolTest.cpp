@@ -26,7 +26,9 @@ TEST(CardToolShift, DryRunThenARunThatIsKeptAndUndone) {
     const auto original = testsupport::ReadFileBytes(card / "SCH01.DAT");
     const std::string change =
         "SCH01 第一组程序 节目序号 1 写入前：开始时间 08:30:00 写入后：开始时间 08:15:00\n"
-        "SCH01 第一组程序 节目序号 1 写入前：结束时间 09:00:00 写入后：结束时间 08:45:00\n";
+        "SCH01 第一组程序 节目序号 1 写入前：结束时间 09:00:00 写入后：结束时间 08:45:00\n"
+        // The card's check of the program as it would be: its warning stays.
+        "SCH01.DAT 定时 2: 警告 no-weekday: 定时没有选择星期，永远不会执行。\n";
 
     const Outcome dry =
         RunTool({"shift", card.path(), "sch01.dat", "--minutes", "-15", "--to", "08:30", "--dry-run"});

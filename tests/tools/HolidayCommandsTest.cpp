@@ -107,7 +107,7 @@ const std::string kTail = "忽略 1 个非全天事件\n其他年份的 1 天未
 
 const ImportCase kImports[] = {
     {"ReplaceTakesLastYearsDaysAway",
-     {"--work", "2"},
+     {"--replace", "--work", "2"},
      "SDATE01.DAT（第一组程序，放假）：新增 2 天，删除 1 天，保留 1 天\n"
      "+ 01-02 元旦\n"
      "+ 01-03 元旦\n"
@@ -134,10 +134,10 @@ const ImportCase kImports[] = {
      "01-02 将同时出现在两个日期表中：SDATE01.DAT 和 SDATE03.DAT。\n"
      "SDATE02.DAT 将有日期，但对应的特殊程序没有定时。\n" +
          kTail + "SDATE01.DAT：已写入。\nSDATE02.DAT：已写入。\n",
-     "01-01 10-08 01-02 01-03",
-     "01-26 01-04"},
+     "01-01 01-02 01-03 10-08",
+     "01-04 01-26"},
     {"WithoutWorkTheMakeUpDaysAreLeftOut",
-     {},
+     {"--replace"},
      "SDATE01.DAT（第一组程序，放假）：新增 2 天，删除 1 天，保留 1 天\n"
      "+ 01-02 元旦\n"
      "+ 01-03 元旦\n"
@@ -159,7 +159,7 @@ const ImportCase kImports[] = {
      "01-02 将同时出现在两个日期表中：SDATE01.DAT 和 SDATE03.DAT。\n"
      "SDATE04.DAT 将有日期，但对应的特殊程序没有定时。\n" +
          kTail + "SDATE01.DAT：已写入。\nSDATE04.DAT：已写入。\n",
-     "01-01 10-08 01-02 01-03",
+     "01-01 01-02 01-03 10-08",
      "01-26"},
 };
 
@@ -192,12 +192,31 @@ TEST(HolidayImport, BuiltIn2026IntoAnEmptyCardIsThePublishedDaysEachListOneHisto
     EXPECT_EQ(HolidayImports(tool), 2u);
 }
 
+// Days not in the calendar's year go only when --replace says so: without it the preview is
+// printed, nothing is written, and the command says how to go on.
+TEST(HolidayImport, TakesNoDaysAwayUnlessAskedTo) {
+    for (const bool dryRun : {false, true}) {
+        SCOPED_TRACE(dryRun);
+        MemoryFileSystem fs;
+        LayCard(fs);
+        const auto before = Files(fs);
+        InProcessTool tool(fs);
+        const Outcome run = RunOnCard(tool, Importing(dryRun ? std::vector<std::string>{"--work", "2", "--dry-run"}
+                                                             : std::vector<std::string>{"--work", "2"}));
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_NE(run.out.find("- 10-08\n"), std::string::npos) << run.out;
+        EXPECT_EQ(run.err, "tavrel-card holidays: 这次导入会从日期表中删除不在日历上的日期（以 - 开头的行），什么都没有写。"
+                           "确实要删除，请加 --replace；只添加，请加 --add。\n");
+        EXPECT_EQ(Files(fs), before);
+    }
+}
+
 TEST(HolidayImport, DryRunSaysTheChangeAndWritesNothing) {
     MemoryFileSystem fs;
     LayCard(fs);
     const auto before = Files(fs);
     InProcessTool tool(fs);
-    const Outcome run = RunOnCard(tool, Importing({"--work", "2", "--dry-run"}));
+    const Outcome run = RunOnCard(tool, Importing({"--replace", "--work", "2", "--dry-run"}));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with(kImports[0].out.substr(0, kImports[0].out.find(kTail)))) << run.out;
     EXPECT_TRUE(run.out.ends_with(kTail + "试运行：以上是将要做的修改，什么都没有写。\n")) << run.out;
@@ -209,7 +228,7 @@ TEST(HolidayImport, AWriteWithoutAHistoryCopyGoesOnAndSaysSo) {
     MemoryFileSystem fs;
     LayCard(fs);
     InProcessTool tool(fs, core::cardjson::kLargestDocument, 0);
-    const Outcome run = RunOnCard(tool, Importing({"--work", "2"}));
+    const Outcome run = RunOnCard(tool, Importing({"--replace", "--work", "2"}));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, std::string("tavrel-card holidays: ") + core::NoHistoryCopyText() + "\n");
     EXPECT_TRUE(run.out.ends_with("SDATE01.DAT：已写入。\nSDATE02.DAT：已写入。\n")) << run.out;
@@ -311,7 +330,7 @@ TEST(HolidayImport, AFailingCallLeavesTheListsAsTheyWere) {
         testsupport::FaultyFileSystem fs(memory);
         fs.FailCall(n, core::FileErrorCause::HardIO);
         InProcessTool tool(fs);
-        const Outcome run = RunOnCard(tool, Importing({"--work", "2"}));
+        const Outcome run = RunOnCard(tool, Importing({"--replace", "--work", "2"}));
         SCOPED_TRACE("call " + std::to_string(n) + ": " + fs.FiredCall());
         const std::string off = ListText(memory, 1), work = ListText(memory, 2);
         if (run.exitCode == 0) {
@@ -333,7 +352,7 @@ TEST(HolidayImport, AFailingCallLeavesTheListsAsTheyWere) {
 TEST(HolidayImport, AFullDiskSaysSoAndNothingIsWrittenOrKept) {
     MemoryFileSystem memory;
     LayCard(memory);
-    ExpectFullDisk(memory, Importing({"--work", "2"}),
+    ExpectFullDisk(memory, Importing({"--replace", "--work", "2"}),
                    "tavrel-card holidays: 有文件无法写入，什么都没有写。\n");
 }
 

@@ -17,7 +17,7 @@ TEST(CardToolHolidays, DryRunPrintsThePreviewAndWritesNothing) {
     const auto before = card.Contents();
 
     const Outcome run = RunTool({"holidays", card.path(), "--calendar", "builtin", "--year", "2026", "--off",
-                                 "1", "--work", "2", "--dry-run"});
+                                 "1", "--work", "2", "--replace", "--dry-run"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_TRUE(

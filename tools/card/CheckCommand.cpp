@@ -15,6 +15,7 @@
 #include "tools/card/CalendarOptions.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
+#include "tools/card/FindingLine.h"
 #include "tools/card/PendingWrite.h"
 #include "tools/card/ToolLanguage.h"
 
@@ -23,28 +24,6 @@ namespace cardtool {
 namespace {
 
 using core::Finding;
-
-// The severity as the line says it; the JSON keeps SeverityName.
-const char* SeverityWord(core::Severity severity) {
-    switch (severity) {
-    case core::Severity::Error: return Tr(TAVREL_TRANSLATE_NOOP("CardTool", "错误"));
-    case core::Severity::Warning: return Tr(TAVREL_TRANSLATE_NOOP("CardTool", "警告"));
-    case core::Severity::Note: break;
-    }
-    return Tr(TAVREL_TRANSLATE_NOOP("CardTool", "提示"));
-}
-
-// "SCH01.DAT 定时 1 和定时 2: 错误 same-start: 两个定时的开始时间相同。"
-std::string Line(const Finding& f) {
-    std::string line = f.file;
-    if (f.timer)
-        line += WithValue(Tr(TAVREL_TRANSLATE_NOOP("CardTool", " 定时 %1")), std::to_string(*f.timer));
-    if (f.other)
-        line += WithValue(Tr(TAVREL_TRANSLATE_NOOP("CardTool", " 和定时 %1")), std::to_string(*f.other));
-    if (f.date) line += " " + core::DateText(*f.date);
-    if (f.otherFile) line += WithValue(Tr(TAVREL_TRANSLATE_NOOP("CardTool", " 和 %1")), *f.otherFile);
-    return line + ": " + SeverityWord(f.severity) + " " + f.code + ": " + f.message + core::SubjectsText(f);
-}
 
 nlohmann::ordered_json Json(const Finding& f) {
     nlohmann::ordered_json object;
@@ -62,7 +41,7 @@ nlohmann::ordered_json Json(const Finding& f) {
 
 void Print(const std::vector<Finding>& findings, bool json) {
     if (!json) {
-        for (const Finding& f : findings) std::cout << Line(f) << '\n';
+        for (const Finding& f : findings) std::cout << FindingLine(f) << '\n';
         if (findings.empty())
             std::cout << Tr(TAVREL_TRANSLATE_NOOP("CardTool", "卡上没有发现问题。")) << '\n';
         return;

@@ -3,7 +3,10 @@
 #include <iostream>
 #include <span>
 
+#include <CLI/CLI.hpp>
+
 #include "core/cardjson/CardJson.h"
+#include "core/check/ProgramInPlace.h"
 #include "core/cardjson/CardWordsOf.h"
 #include "core/cardjson/FileChange.h"
 #include "core/editing/DraftFile.h"
@@ -12,7 +15,9 @@
 #include "core/text/HistoryTexts.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
+#include "tools/card/FindingLine.h"
 #include "tools/card/PendingWrite.h"
+#include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
 
@@ -42,6 +47,23 @@ void PrintChange(core::CardFileId id, const std::vector<std::uint8_t>& before,
     }
 }
 
+// Prints the card's check of the program as edited, errors and warnings (notes leave it fit to
+// use); false when errors stop the write.
+bool CheckedForWrite(const ProgramEdit& request, const core::ProgramDraft& draft) {
+    const auto findings = core::CheckProgramInPlace(*Context().fs, request.folder, request.program, draft.rows());
+    // A card that cannot be checked is left to the write to report.
+    if (!findings.ok()) return true;
+    bool errors = false;
+    for (const core::Finding& finding : *findings) {
+        if (finding.severity == core::Severity::Note) continue;
+        errors = errors || finding.severity == core::Severity::Error;
+        (finding.severity == core::Severity::Error ? std::cerr : std::cout) << FindingLine(finding) << '\n';
+    }
+    if (!errors || request.force) return true;
+    Complain(request.command, std::string(core::CardWord("edit.errors-not-written")));
+    return false;
+}
+
 int Save(const ProgramEdit& request, core::ProgramDraft& draft) {
     auto recorder = ToolRecorder();
     const core::DraftSaving saving = core::SaveDraft(draft, recorder, request.folder);
@@ -60,6 +82,11 @@ int Save(const ProgramEdit& request, core::ProgramDraft& draft) {
 }
 
 }  // namespace
+
+void AddForceFlag(CLI::App& command, bool& force) {
+    command.add_flag("--force", force,
+                     Tr(TAVREL_TRANSLATE_NOOP("CardTool", "检查发现错误时也写入（默认不写入）。")));
+}
 
 int Refuse(const std::string& command, core::CardFileId program, const core::DraftRefusal& refusal) {
     // The draft's rows are the program's timers in their order, so its sentence numbers them.
@@ -92,6 +119,7 @@ int EditProgram(const ProgramEdit& request, const DraftEditing& edit) {
     if (draft.size() > core::kMaxTimers)
         return Refuse(request.command, id, {core::DraftProblem::TooManyRows, {}});
     PrintChange(id, before, draft);
+    if (!CheckedForWrite(request, draft)) return kExitFindings;
     if (!request.dryRun) return Save(request, draft);
     Say("edit.dry-run");
     return kExitClean;

@@ -1,6 +1,8 @@
-// generate FOLDER PROGRAM --timetable FILE --rules FILE [--append] [--dry-run]: the bells of a
-// school timetable as timers of one program, in place of its timers or after them, written in one
-// rewrite of the program file. A bad timetable row or rules document writes nothing.
+// generate FOLDER PROGRAM --timetable FILE --rules FILE [--append] [--dry-run] [--force]: the bells
+// of a school timetable as timers of one program, in place of its timers or after them, written in
+// one rewrite of the program file. Each bell that gives way to another is said. A bad timetable
+// row or rules document writes nothing, nor does a program the card's check finds errors in
+// (unless --force).
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -28,6 +30,7 @@ struct Options {
     std::string rules;
     bool append = false;
     bool dryRun = false;
+    bool force = false;
 };
 
 // Neither input is read into memory when it is larger than any of its kind: a timetable than
@@ -95,6 +98,7 @@ std::optional<int> Generate(core::ProgramDraft& draft, const Options& options, c
     if (!periods || !rules) return kExitFailed;
     core::Generated generated = core::GenerateBells(*periods, *rules, program.kind);
     if (generated.refusal) return RefuseBells(options, program, *periods, *generated.refusal);
+    for (const core::DroppedBell& bell : generated.dropped) std::cout << core::DroppedBellText(bell, *periods) << '\n';
     const core::DraftAnswer answer = options.append ? draft.Insert(draft.size(), std::move(generated.rows))
                                                     : draft.ReplaceAll(std::move(generated.rows));
     if (answer) return Refuse("generate", program, *answer);
@@ -124,6 +128,7 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
     command->add_flag("--append", options->append,
                       Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把铃声加在程序原有定时之后，而不是取代它们。")));
     AddDryRunFlag(*command, options->dryRun);
+    AddForceFlag(*command, options->force);
     command->callback([options, &exitCode] {
         RunGuarded("generate", exitCode, [&] {
             const auto program = ProgramNamed("generate", options->program);
@@ -132,7 +137,7 @@ void AddGenerateCommand(CLI::App& app, int& exitCode) {
                 return;
             }
             exitCode =
-                EditProgram({"generate", options->folder, *program, options->dryRun},
+                EditProgram({"generate", options->folder, *program, options->dryRun, options->force},
                             [&](core::ProgramDraft& draft) { return Generate(draft, *options, *program); });
         });
     });

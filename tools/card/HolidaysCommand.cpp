@@ -1,7 +1,8 @@
-// holidays FOLDER --calendar FILE --year YYYY --off N [--work M] [--add] [--dry-run]: a year's days
-// off (and make-up workdays) from a calendar into the date lists. Prints each list's days added,
-// removed and kept, the conflicts, what the calendar gave that is not imported, then writes the
-// lists that change all or nothing, each kept in the card's history as a holiday import.
+// holidays FOLDER --calendar FILE --year YYYY --off N [--work M] [--add | --replace] [--dry-run]: a
+// year's days off (and make-up workdays) from a calendar into the date lists. Prints each list's
+// days added, removed and kept, the conflicts, what the calendar gave that is not imported, then
+// writes the lists that change all or nothing, each kept in the card's history as a holiday
+// import. A list keeps the days not in the calendar's year unless --replace says they go.
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -34,6 +35,7 @@ struct Options {
     std::string folder;
     CalendarOptions calendar;
     bool add = false;
+    bool replace = false;
     bool dryRun = false;
 };
 
@@ -140,6 +142,11 @@ int Import(const Options& options) {
         return kExitFailed;
     }
     PrintPreview(plan, *year);
+    // Days not in the calendar (exam days, last year's moved days) go only when asked.
+    if (!options.replace && !DaysRemoved(plan).empty()) {
+        Complain(kCommand, std::string(core::CardWord("holidays.would-remove")));
+        return kExitFindings;
+    }
     if (options.dryRun) {
         Say(std::string(core::CardWord("edit.dry-run")));
         return kExitClean;
@@ -161,7 +168,11 @@ void AddHolidaysCommand(CLI::App& app, int& exitCode) {
     command->add_flag(
         "--add", options->add,
         Tr(TAVREL_TRANSLATE_NOOP(
-            "CardTool", "只添加列表中缺少的当年日期，不删除任何日期；不加此项时，列表只保留当年的日期。")));
+            "CardTool", "只添加列表中缺少的当年日期，不删除任何日期。")));
+    command
+        ->add_flag("--replace", options->replace,
+                   Tr(TAVREL_TRANSLATE_NOOP("CardTool", "允许删除列表中不在当年日历上的日期（以 - 开头的行）。")))
+        ->excludes("--add");
     AddDryRunFlag(*command, options->dryRun);
     command->callback(
         [options, &exitCode] { RunGuarded(kCommand, exitCode, [&] { exitCode = Import(*options); }); });

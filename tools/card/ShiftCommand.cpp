@@ -1,14 +1,17 @@
-// shift FOLDER PROGRAM --minutes N [--from HH:MM] [--to HH:MM] [--dry-run]: moves the timers of one
-// program whose start lies in the range (both ends included, the end's whole minute) by N
-// minutes, start and end alike, in one rewrite of the program file. A shift that would push any
-// of them out of the day is refused, naming them, and nothing is written.
-#include <cctype>
+// shift FOLDER PROGRAM --minutes N [--from HH:MM] [--to HH:MM] [--with-nearby] [--dry-run] [--force]:
+// moves the timers of one program whose start lies in the range (both ends included, the end's
+// whole minute) by N minutes, start and end alike, in one rewrite of the program file. Timers
+// within 10 minutes outside the range are named, and moved too with --with-nearby. A shift that
+// would push any of them out of the day is refused, naming them, and nothing is written.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/editing/NearbyRows.h"
+#include "core/editing/TableText.h"
 #include "core/text/CardWords.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
@@ -27,26 +30,18 @@ struct Options {
     std::string from;
     std::string to;
     bool dryRun = false;
+    bool force = false;
+    bool withNearby = false;
 };
 
-// "08:59" (or "08:59:30"); `lastSecond` fills the seconds of a time given without them, so that
-// the end of a range takes its whole minute. None for anything else.
+// A time as the window reads it ("8:59", "08:59:30", "0859"); `lastSecond` fills the seconds of a
+// time given without them, so that the end of a range takes its whole minute. None for anything
+// else.
 std::optional<core::TimeOfDay> ClockTime(const std::string& text, bool lastSecond) {
-    const auto digits = [&](std::size_t at, int most) -> std::optional<std::uint8_t> {
-        if (at + 2 > text.size() || !std::isdigit(static_cast<unsigned char>(text[at])) ||
-            !std::isdigit(static_cast<unsigned char>(text[at + 1])))
-            return std::nullopt;
-        const int value = (text[at] - '0') * 10 + (text[at + 1] - '0');
-        if (value > most) return std::nullopt;
-        return static_cast<std::uint8_t>(value);
-    };
-    if ((text.size() != 5 && text.size() != 8) || text[2] != ':' || (text.size() == 8 && text[5] != ':'))
-        return std::nullopt;
-    const auto hour = digits(0, 23);
-    const auto minute = digits(3, 59);
-    const auto second = text.size() == 8 ? digits(6, 59) : std::optional<std::uint8_t>(lastSecond ? 59 : 0);
-    if (!hour || !minute || !second) return std::nullopt;
-    return core::TimeOfDay{*hour, *minute, *second};
+    std::optional<core::TimeOfDay> time = core::ReadTimeOfDay(text);
+    const bool toTheMinute = std::count(text.begin(), text.end(), ':') < 2 && text.size() != 6;
+    if (time && lastSecond && toTheMinute) time->second = 59;
+    return time;
 }
 
 // The starts asked for. Without an end, every start from `from` on: a timer read from an old or
@@ -81,7 +76,7 @@ std::optional<Range> RangeOf(const Options& options) {
     return range;
 }
 
-std::optional<int> Shift(core::ProgramDraft& draft, const Range& range, int minutes,
+std::optional<int> Shift(core::ProgramDraft& draft, const Range& range, int minutes, bool withNearby,
                          core::CardFileId program) {
     std::vector<std::size_t> chosen;
     for (std::size_t row = 0; row < draft.size(); ++row) {
@@ -90,6 +85,21 @@ std::optional<int> Shift(core::ProgramDraft& draft, const Range& range, int minu
     if (chosen.empty()) {
         std::cout << core::CardWord("shift.none-in-range") << '\n';
         return kExitClean;
+    }
+    // A bell just outside the range (a lesson's preparatory bell) is named, and taken when asked.
+    const std::vector<std::size_t> near = core::RowsNearRange(draft.rows(), chosen, range.from, range.to);
+    if (!near.empty()) {
+        std::string timers;
+        for (const std::size_t row : near) {
+            if (!timers.empty()) timers += core::CardWord("generate.separator");
+            timers += WithValue(WithValue(core::CardWord("shift.timer"), std::to_string(row + 1)),
+                                core::TimeOfDayText(core::StartOf(draft.rows()[row].record)), "%2");
+        }
+        std::cout << WithValue(core::CardWord(withNearby ? "shift.nearby-taken" : "shift.nearby-left"), timers) << '\n';
+        if (withNearby) {
+            chosen.insert(chosen.end(), near.begin(), near.end());
+            std::sort(chosen.begin(), chosen.end());
+        }
     }
     if (const auto refused = draft.Shift(chosen, minutes)) return Refuse("shift", program, *refused);
     return std::nullopt;
@@ -118,6 +128,9 @@ void AddShiftCommand(CLI::App& app, int& exitCode) {
                                                  "只移动在这个时间或之前开始的定时，含这一整分钟（HH:MM 即到 "
                                                  "HH:MM:59 为止）；不给时到 23:59:59。")));
     AddDryRunFlag(*command, options->dryRun);
+    command->add_flag("--with-nearby", options->withNearby,
+                      Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把离范围不到 10 分钟的定时（如一节课的预备铃）也一起移动。")));
+    AddForceFlag(*command, options->force);
     command->callback([options, &exitCode] {
         RunGuarded("shift", exitCode, [&] {
             const auto program = ProgramNamed("shift", options->program);
@@ -127,8 +140,8 @@ void AddShiftCommand(CLI::App& app, int& exitCode) {
                 return;
             }
             exitCode = EditProgram(
-                {"shift", options->folder, *program, options->dryRun},
-                [&](core::ProgramDraft& draft) { return Shift(draft, *range, options->minutes, *program); });
+                {"shift", options->folder, *program, options->dryRun, options->force},
+                [&](core::ProgramDraft& draft) { return Shift(draft, *range, options->minutes, options->withNearby, *program); });
         });
     });
 }
