@@ -6,11 +6,12 @@ ROOT=$(repo_root)
 
 # Debian packages the build, the tests and the screenshots need: lupdate and lrelease for the
 # translations (qt6-l10n-tools, found by CMake through qt6-tools-dev), the validators of the
-# desktop files, dpkg-dev for the package's dependencies, ccache to compile nothing twice.
+# desktop files, dpkg-dev for the package's dependencies, ccache to compile nothing twice, mold
+# to link the test programs in a fifth of the time.
 BASE_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                nlohmann-json3-dev libcli11-dev fonts-wqy-microhei poppler-utils
                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream dpkg-dev
-               ccache)
+               ccache mold)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -38,6 +39,10 @@ jobs() { nproc 2>/dev/null || echo 2; }
 # the preprocessor a second time.
 export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1
 compiler_cache() { command -v ccache >/dev/null && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; true; }
+
+# The options that link Linux programs with mold when it is installed (the Windows leg keeps the
+# cross linker).
+fast_linker() { command -v mold >/dev/null && echo "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=mold"; true; }
 
 # configure BUILD_DIR [cmake options...]
 configure() {

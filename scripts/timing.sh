@@ -9,11 +9,12 @@ TIMING_START=$(mktemp)  # older than every report this run writes
 # timed LEG STEP COMMAND...: runs COMMAND and keeps how long it took as LEG's STEP.
 timed() {
   local leg=$1 step=$2; shift 2
-  local t0=$EPOCHREALTIME c0
+  local t0=$EPOCHREALTIME c0 status=0
   children_cpu; c0=$CHILDREN_CPU
-  "$@"
+  "$@" || status=$?
   children_cpu
   TIMING_ROWS+=("$leg|$step|$(elapsed_since "$t0")|$(awk -v a="$c0" -v b="$CHILDREN_CPU" 'BEGIN { printf "%.0f", b - a }')")
+  return "$status"
 }
 
 # CHILDREN_CPU: seconds of CPU this script's finished child processes have used, user and system.
@@ -40,6 +41,46 @@ output_kept_in() {
   local log=$1; shift
   "$@" 2>&1 | tee "$log"
   return "${PIPESTATUS[0]}"
+}
+
+# in_background LEG STEP COMMAND...: `timed LEG STEP COMMAND...` beside what follows; its row
+# joins the table at collect_background.
+BACKGROUND_PIDS=()
+BACKGROUND_ROWS=()
+in_background() {
+  local row
+  row=$(mktemp)
+  (
+    TIMING_TIMES=$(mktemp)  # the step in front measures itself through the shared one
+    status=0
+    timed "$@" || status=$?
+    printf '%s\n' "${TIMING_ROWS[-1]}" >"$row"
+    exit "$status"
+  ) &
+  BACKGROUND_PIDS+=("$!")
+  BACKGROUND_ROWS+=("$row")
+}
+
+# collect_background: waits for the steps in_background started; fails when any of them failed.
+collect_background() {
+  local failed=0 i
+  for i in "${!BACKGROUND_PIDS[@]}"; do
+    wait "${BACKGROUND_PIDS[$i]}" || failed=1
+    [ -s "${BACKGROUND_ROWS[$i]}" ] && TIMING_ROWS+=("$(cat "${BACKGROUND_ROWS[$i]}")")
+  done
+  BACKGROUND_PIDS=()
+  BACKGROUND_ROWS=()
+  return "$failed"
+}
+
+# output_only_in LOG COMMAND...: COMMAND's output kept in LOG alone (a step in the background must
+# not interleave with the one in front), its end shown once it is over; fails when COMMAND does.
+output_only_in() {
+  local log=$1 status=0; shift
+  "$@" >"$log" 2>&1 || status=$?
+  echo "== $(basename "$(dirname "$log")"): the end of $log"
+  tail -n 25 "$log"
+  return "$status"
 }
 
 minutes() { awk -v s="$1" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }'; }

@@ -67,8 +67,9 @@ void SchedulePage::ConnectCommands() {
         {ids::kCancelTimer, &Editor::Cancel},  {ids::kCopy, &Editor::CopyProgram},
     };
     auto button = [this](int id) { return &ui::RequireControl<QPushButton>(this, id); };
-    for (const auto& [id, command] : commands) {
-        connect(button(id), &QPushButton::clicked, this, [this, command] { Run(command); });
+    for (const auto& entry : commands) {
+        const Command command = entry.second;  // a lambda takes a variable, not a structured binding
+        connect(button(entry.first), &QPushButton::clicked, this, [this, command] { Run(command); });
     }
     connect(button(ids::kOpenFolder), &QPushButton::clicked, this, &SchedulePage::ChooseFolder);
     connect(button(ids::kAddMusic), &QPushButton::clicked, this, &SchedulePage::AddMusic);

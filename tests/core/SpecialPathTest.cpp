@@ -85,7 +85,10 @@ protected:
 // Every reader and writer refuses a pipe or a folder at its file's path as what it is, at once,
 // and leaves it there.
 TEST_P(NotRegularFile, IsRefusedWithoutWaiting) {
-    const auto& [kind, operation] = GetParam();
+    // Named one by one: a lambda below takes the operation, and clang 14 cannot capture a
+    // structured binding.
+    const Stranger kind = GetParam().kind;
+    const Operation& operation = GetParam().operation;
     auto before = operation.before;
     before.erase(operation.target);
     Lay(folder, before);
