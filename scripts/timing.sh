@@ -43,46 +43,6 @@ output_kept_in() {
   return "${PIPESTATUS[0]}"
 }
 
-# in_background LEG STEP COMMAND...: `timed LEG STEP COMMAND...` beside what follows; its row
-# joins the table at collect_background.
-BACKGROUND_PIDS=()
-BACKGROUND_ROWS=()
-in_background() {
-  local row
-  row=$(mktemp)
-  (
-    TIMING_TIMES=$(mktemp)  # the step in front measures itself through the shared one
-    status=0
-    timed "$@" || status=$?
-    printf '%s\n' "${TIMING_ROWS[-1]}" >"$row"
-    exit "$status"
-  ) &
-  BACKGROUND_PIDS+=("$!")
-  BACKGROUND_ROWS+=("$row")
-}
-
-# collect_background: waits for the steps in_background started; fails when any of them failed.
-collect_background() {
-  local failed=0 i
-  for i in "${!BACKGROUND_PIDS[@]}"; do
-    wait "${BACKGROUND_PIDS[$i]}" || failed=1
-    [ -s "${BACKGROUND_ROWS[$i]}" ] && TIMING_ROWS+=("$(cat "${BACKGROUND_ROWS[$i]}")")
-  done
-  BACKGROUND_PIDS=()
-  BACKGROUND_ROWS=()
-  return "$failed"
-}
-
-# output_only_in LOG COMMAND...: COMMAND's output kept in LOG alone (a step in the background must
-# not interleave with the one in front), its end shown once it is over; fails when COMMAND does.
-output_only_in() {
-  local log=$1 status=0; shift
-  "$@" >"$log" 2>&1 || status=$?
-  echo "== $(basename "$(dirname "$log")"): the end of $log"
-  tail -n 25 "$log"
-  return "$status"
-}
-
 minutes() { awk -v s="$1" 'BEGIN { printf "%d:%02d", s / 60, s % 60 }'; }
 
 # The table of every leg's steps, the whole run, and each leg's 20 slowest tests.
