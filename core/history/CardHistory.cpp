@@ -82,9 +82,11 @@ HistoryCap CapOfRoot(FileSystem& fs, const std::optional<std::string>& root) {
     if (!root) return {};
     const std::string path = JoinPath(*root, "settings.json");
     const auto text = ReadSmallFile(fs, path);
+    // A file that cannot be opened names nothing (a history that cannot be read is told when it
+    // is written); one that is there is read as written.
     if (!text.ok()) {
-        if (text.error() && text.error()->cause() == FileErrorCause::FileNotFound) return {};
-        return {kDefaultCapBytes, path};
+        if (text.error() && text.error()->cause() == FileErrorCause::Damaged) return {kDefaultCapBytes, path};
+        return {};
     }
     const auto json = ParseHistoryJson(*text);
     if (!json || !json->is_object()) return {kDefaultCapBytes, path};

@@ -66,8 +66,9 @@ TEST_P(PendingWriteCommand, FinishesAWriteCutShortAndSaysSo) {
 TEST_P(PendingWriteCommand, SaysAPlanThatDoesNotReadIsDamagedAndWritesNothing) {
     testsupport::TempFolder root, scratch;
     testsupport::ScopedEnvironment history("TAVREL_HISTORY", root.path());
-    CardFolder card;
-    card.File("SCH01.DAT", {1}).File("SDATE01.DAT", {3, 8});
+    CardFolder card, other;
+    card.File("SDATE01.DAT", {3, 8});
+    other.File("SDATE01.DAT", {4, 9});
     const auto before = card.Contents();
     const std::string plan =
         core::JoinPath(core::history::CardHistory(core::SystemFileSystem(), root.path(), card.path()).Folder(), "plan.json");
@@ -75,7 +76,7 @@ TEST_P(PendingWriteCommand, SaysAPlanThatDoesNotReadIsDamagedAndWritesNothing) {
     const std::string nested = std::string(100000, '[') + std::string(100000, ']');
     testsupport::WriteFileBytes(plan, Bytes(nested.begin(), nested.end()));
     const std::string document = scratch / "other.json";
-    ASSERT_EQ(RunTool({"export", card.path(), "-o", document}).exitCode, 0);
+    ASSERT_EQ(RunTool({"export", other.path(), "-o", document}).exitCode, 0);
 
     const Outcome run = RunTool(Arguments(GetParam(), card.path(), document));
     EXPECT_NE(run.err.find("上次被中断的多文件写入的记录已损坏，既无法补写也无法改回，没有写入任何文件，请检查：" + plan),
