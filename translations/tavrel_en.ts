@@ -1436,6 +1436,10 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>%1 is not a regular file: it cannot be read or written.</translation>
     </message>
     <message>
+        <source>%1 已损坏，无法使用。</source>
+        <translation>%1 is damaged and cannot be used.</translation>
+    </message>
+    <message>
         <source>在对 %1 进行访问时发生了一个不明错误。</source>
         <translation>An unknown error occurred while accessing %1.</translation>
     </message>
@@ -1628,6 +1632,14 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>这些文件在中断后已被其他程序改过，保持现状：</source>
         <translation>These files were changed by another program after the interruption and are left as they are: </translation>
+    </message>
+    <message>
+        <source>上次被中断的多文件写入的记录已损坏，既无法补写也无法改回，没有写入任何文件，请检查：</source>
+        <translation>The record of an interrupted write of several files is damaged: it can be neither finished nor undone, and nothing was written. Please check: </translation>
+    </message>
+    <message>
+        <source>历史记录的设置无法使用（cap_megabytes 应是一个正数），仍按默认的 256 MB 上限保存：</source>
+        <translation>The history settings cannot be used (cap_megabytes must be a positive number); the history is kept under the default cap of 256 MB: </translation>
     </message>
     <message>
         <source>、</source>
