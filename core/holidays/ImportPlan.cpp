@@ -93,14 +93,21 @@ bool Usable(const CardFile& file) { return file.state == CardFileState::Read || 
 // has timers, or cannot be read, would ring on them and stops the import.
 void PlanSilence(const Card& card, int offList, ImportPlan& plan) {
     const CardFile& program = card[SpecialProgram(offList)];
-    if (program.state == CardFileState::Absent) {
-        plan.silentProgram = SilentProgram{offList, SilentProgramFile(static_cast<std::uint16_t>(offList))};
-    } else if (program.state != CardFileState::Read || !program.timers.empty()) {
+    if (!SilenceOffered(card, offList)) {
         plan.conflicts.push_back({ConflictKind::ProgramRings, offList, std::nullopt, std::nullopt, program.timers.size()});
+    } else if (program.state == CardFileState::Absent) {
+        plan.silentProgram = SilentProgram{offList, SilentProgramFile(static_cast<std::uint16_t>(offList))};
     }
 }
 
 }  // namespace
+
+bool SilenceOffered(const Card& card, int offList) {
+    if (offList < 0 || offList >= kLists) return false;
+    const CardFile& program = card[SpecialProgram(offList)];
+    return program.state == CardFileState::Absent ||
+           (program.state == CardFileState::Read && program.timers.empty());
+}
 
 bool ImportPlan::CanWrite() const {
     return !refusal && std::ranges::none_of(conflicts, [](const Conflict& c) {

@@ -89,6 +89,10 @@ struct ImportPlan {
     bool Changes() const;
 };
 
+// Whether the days off in `offList` can be made silent: its special program has no file yet, or
+// one without timers. A program that rings, or that cannot be read, is never emptied.
+bool SilenceOffered(const Card& card, int offList);
+
 // The import of `days` (those of one year; the kinds as the person left them in the preview)
 // into the date lists of `card` (as ReadCard read it).
 ImportPlan PlanImport(const Card& card, std::span<const HolidayDay> days, const ImportChoice& choice);

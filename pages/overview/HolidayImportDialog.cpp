@@ -12,8 +12,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -184,7 +184,10 @@ void HolidayImportDialog::BuildControls() {
     connect(m_workList, &QComboBox::activated, this, [this] { m_listsPicked = true; });
     connect(m_workList, &QComboBox::currentIndexChanged, this, [this] { Replan(); });
     connect(m_mode, &QButtonGroup::idClicked, this, [this] { Replan(); });
-    connect(m_silent, &QCheckBox::toggled, this, [this] { Replan(); });
+    connect(m_silent, &QCheckBox::toggled, this, [this](bool ticked) {
+        m_silentWanted = ticked;
+        Replan();
+    });
     const auto moveSelected = [this](QListWidget* list, DayKind kind) {
         QList<int> rows;
         for (const QListWidgetItem* item : list->selectedItems()) rows.append(list->row(item));
@@ -323,7 +326,7 @@ std::optional<CalendarChoice> HolidayImportDialog::Choice() const {
     choice.days = m_days;
     choice.offList = m_offList->currentData().toInt();
     if (const int work = m_workList->currentData().toInt(); work >= 0) choice.workList = work;
-    choice.silentDaysOff = m_silent->isEnabled() && m_silent->isChecked();
+    choice.silentDaysOff = m_silent->isChecked();
     return choice;
 }
 
@@ -341,11 +344,16 @@ QString HolidayImportDialog::DatesText(const std::vector<core::SpecialDate>& dat
 
 void HolidayImportDialog::Replan() {
     if (m_preview == nullptr) return;
-    // A list whose program rings has bells on its days on purpose: silence is not offered there.
-    const int offList = m_offList->currentData().toInt();
-    const core::CardFile& offProgram = m_card[{core::CardFileKind::SpecialSchedule, offList}];
-    m_silent->setEnabled(m_offList->currentIndex() < 0 || offProgram.state != core::CardFileState::Read ||
-                         offProgram.timers.empty());
+    // A list whose program rings has bells on its days on purpose: silence is not offered there,
+    // and the box is not ticked while it is not; the person's choice comes back with a list
+    // where it is offered.
+    const bool offered = m_offList->currentIndex() < 0 ||
+                         core::holidays::SilenceOffered(m_card, m_offList->currentData().toInt());
+    {
+        const QSignalBlocker quiet(m_silent);
+        m_silent->setEnabled(offered);
+        m_silent->setChecked(offered && m_silentWanted);
+    }
     const std::optional<CalendarChoice> choice = Choice();
     m_plan = {};
     QStringList lines;

@@ -111,6 +111,7 @@ private:
     QComboBox* m_workList = nullptr;
     QButtonGroup* m_mode = nullptr;
     QCheckBox* m_silent = nullptr;
+    bool m_silentWanted = true;  // the box as the person left it where silence is offered
     QLabel* m_notes = nullptr;
     QLabel* m_offTitle = nullptr;
     QLabel* m_workTitle = nullptr;

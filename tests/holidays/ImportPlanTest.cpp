@@ -174,6 +174,7 @@ TEST(PlanSilence, MakesTheProgramOnlyWhereItHasNoFile) {
         const ImportPlan plan = PlanImport(card.card(), kDays, {4, std::nullopt, ImportMode::Replace, true});
         EXPECT_EQ(Describe(plan.conflicts), c.conflicts);
         EXPECT_EQ(plan.CanWrite(), c.conflicts.empty());
+        EXPECT_EQ(core::holidays::SilenceOffered(card.card(), 4), c.conflicts.empty());
         ASSERT_EQ(plan.silentProgram.has_value(), c.made);
         if (c.made) {
             EXPECT_EQ(plan.silentProgram->program, 4);

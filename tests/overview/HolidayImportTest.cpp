@@ -136,24 +136,29 @@ TEST_F(HolidayImportTest, PreviewsThenWritesTheNewestBuiltInYearThroughTheHistor
     EXPECT_FALSE(Contains(FindingTexts(), "日历上")) << Joined(FindingTexts());
 }
 
-// 放假日静音, ticked at the start: SPSCH05 (no file) is made without timers with SDATE05, so the
-// days off ring nothing and no missing program is warned of. A list whose program rings is not
-// silenced.
+// 放假日静音, ticked at the start where it is offered: SPSCH05 (no file) is made without timers
+// with SDATE05, so the days off ring nothing and no missing program is warned of. A list whose
+// program rings is not silenced, and the box is not shown ticked there.
 TEST_F(HolidayImportTest, SilentDaysOffMakeTheProgramWithoutTimers) {
     pages::HolidayImportDialog& dialog = OpenDialog();
     auto& silent = In<QCheckBox>(dialog, kHolidaySilent);
-    EXPECT_TRUE(silent.isChecked());
+    EXPECT_EQ(silent.isChecked(), silent.isEnabled()) << "ticked at the start wherever it is offered";
     In<QComboBox>(dialog, kHolidayOffList).setCurrentIndex(1);  // SPSCH02 has a timer
     EXPECT_FALSE(silent.isEnabled());
+    EXPECT_FALSE(silent.isChecked()) << "not shown ticked where it is not offered";
     EXPECT_FALSE(dialog.Plan().silentProgram);
 
     In<QComboBox>(dialog, kHolidayOffList).setCurrentIndex(4);
     EXPECT_TRUE(silent.isEnabled());
+    EXPECT_TRUE(silent.isChecked()) << "ticked where it is offered, as at the start";
     const QStringList preview = dialog.PreviewLines();
     EXPECT_TRUE(Contains(preview, "SPSCH05.DAT：新建，没有定时，放假日不响铃")) << Joined(preview);
     EXPECT_FALSE(Contains(preview, "特殊程序没有定时")) << Joined(preview);
     silent.setChecked(false);
     EXPECT_TRUE(Contains(dialog.PreviewLines(), "特殊程序没有定时")) << Joined(dialog.PreviewLines());
+    In<QComboBox>(dialog, kHolidayOffList).setCurrentIndex(1);
+    In<QComboBox>(dialog, kHolidayOffList).setCurrentIndex(4);
+    EXPECT_FALSE(silent.isChecked()) << "unticked by the person, it stays unticked";
     silent.setChecked(true);
 
     dialogs.AnswerConfirm(true);  // 05-01 is in SDATE02 too
