@@ -4,12 +4,6 @@
 
 namespace core {
 
-namespace {
-
-int SecondsOf(TimeOfDay time) { return (time.hour * 60 + time.minute) * 60 + time.second; }
-
-}  // namespace
-
 std::vector<std::size_t> RowsNearRange(std::span<const TimerData> rows, std::span<const std::size_t> chosen,
                                        TimeOfDay from, std::optional<TimeOfDay> to) {
     constexpr int kNear = kNearbyMinutes * 60;

@@ -120,13 +120,6 @@ DraftAnswer RowsProblem(const std::vector<TimerData>& rows, CardFileKind kind, s
     return std::move(problems).Refusal();
 }
 
-int SecondsOf(const TimeOfDay& time) { return time.hour * 3600 + time.minute * 60 + time.second; }
-
-TimeOfDay TimeOfSeconds(int seconds) {
-    return {static_cast<std::uint8_t>(seconds / 3600), static_cast<std::uint8_t>(seconds / 60 % 60),
-            static_cast<std::uint8_t>(seconds % 60)};
-}
-
 }  // namespace
 
 ProgramDraft::ProgramDraft(CardFileKind kind, int program, std::vector<TimerData> rows)

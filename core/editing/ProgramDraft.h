@@ -24,6 +24,13 @@ struct TimeOfDay {
     auto operator<=>(const TimeOfDay&) const = default;
 };
 
+// Seconds since midnight, and back (0 to 86399).
+constexpr int SecondsOf(TimeOfDay time) { return (time.hour * 60 + time.minute) * 60 + time.second; }
+constexpr TimeOfDay TimeOfSeconds(long seconds) {
+    return {static_cast<std::uint8_t>(seconds / 3600), static_cast<std::uint8_t>(seconds / 60 % 60),
+            static_cast<std::uint8_t>(seconds % 60)};
+}
+
 TimeOfDay StartOf(const TimerRecord& record);
 TimeOfDay EndOf(const TimerRecord& record);
 

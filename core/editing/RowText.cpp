@@ -191,7 +191,7 @@ std::string FieldText(Column column, const TimerData& row) {
 }
 
 // A row being read: the fields given so far, over NewRow(kind).
-struct RowReading {
+struct RowBeingRead {
     TimerData row;
     std::optional<std::uint16_t> channel;
 };
@@ -209,7 +209,7 @@ bool PutTime(std::string_view text, std::uint8_t& hour, std::uint8_t& minute, st
 }
 
 // Reads one non-empty field into the row; false when it holds no value of its column.
-bool ReadField(Column column, std::string_view text, RowReading& reading) {
+bool ReadField(Column column, std::string_view text, RowBeingRead& reading) {
     TimerRecord& r = reading.row.record;
     switch (column) {
     case Column::Mode: return Put(ChoiceValue(kModes, text), r.mode);
@@ -236,7 +236,7 @@ std::size_t ColumnNumber(std::span<const Column> columns, Column column) {
 }
 
 // A first line naming the columns holds neither a mode nor a time.
-bool IsHeader(std::span<const std::string> fields) {
+bool NamesTheColumns(std::span<const std::string> fields) {
     for (const std::string& field : fields) {
         if (ChoiceValue(kModes, field) || ReadTimeOfDay(field)) return false;
     }
@@ -248,7 +248,7 @@ std::optional<TimerData> ReadLine(std::span<const std::string> fields, std::size
                                   std::vector<RowTextError>& errors) {
     const std::span<const Column> columns = ColumnsOf(kind);
     const std::size_t before = errors.size();
-    RowReading reading{NewRow(kind), std::nullopt};
+    RowBeingRead reading{NewRow(kind), std::nullopt};
     for (std::size_t k = 0; k < std::min(fields.size(), columns.size()); ++k) {
         if (!fields[k].empty() && !ReadField(columns[k], fields[k], reading)) errors.push_back({line, k + 1});
     }
@@ -290,7 +290,7 @@ RowsFromText RowsFromTabText(std::string_view text, CardFileKind kind) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> fields = LineFields(lines[i], kTab);
         if (fields.empty()) continue;
-        const bool header = first && IsHeader(fields);
+        const bool header = first && NamesTheColumns(fields);
         first = false;
         if (header) continue;
         if (auto row = ReadLine(fields, i + 1, kind, read.errors)) read.rows.push_back(std::move(*row));

@@ -82,13 +82,6 @@ RowReading ReadRow(std::span<const std::string> fields) {
     return row;
 }
 
-long SecondsOf(TimeOfDay time) { return (time.hour * 60L + time.minute) * 60L + time.second; }
-
-TimeOfDay TimeOfSeconds(long seconds) {
-    return {static_cast<std::uint8_t>(seconds / 3600), static_cast<std::uint8_t>(seconds / 60 % 60),
-            static_cast<std::uint8_t>(seconds % 60)};
-}
-
 // The timer a rule rings at `start`, with every value of the rule; the times may lie outside the
 // day and are checked by the caller.
 TimerData BellRow(const BellRule& rule, CardFileKind kind) {

@@ -15,11 +15,13 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct Stop {
+struct DatasetStop {
     CalendarError error;
 };
 
-[[noreturn]] void Fail(CalendarProblem problem, std::string pointer) { throw Stop{{problem, 0, 0, std::move(pointer)}}; }
+[[noreturn]] void Fail(CalendarProblem problem, std::string pointer) {
+    throw DatasetStop{{problem, 0, 0, std::move(pointer)}};
+}
 
 // Reads the text once for its syntax and for a key given twice in one object, which the parser
 // would take as the last of them without a word. A dataset nests objects only as the days of
@@ -128,7 +130,7 @@ CalendarRead ReadDataset(std::string_view text) {
     if (!Json::sax_parse(text, &watcher)) return {{}, watcher.Error(text)};
     try {
         return {FileOf(Json::parse(text)), std::nullopt};
-    } catch (const Stop& stop) {
+    } catch (const DatasetStop& stop) {
         return {{}, stop.error};
     }
 }

@@ -12,11 +12,11 @@ namespace core::holidays {
 namespace {
 
 // An error thrown inside the reader only, and caught where it answers.
-struct Stop {
+struct IcsStop {
     CalendarError error;
 };
 
-[[noreturn]] void Fail(CalendarProblem problem, int line) { throw Stop{ErrorAt(problem, line)}; }
+[[noreturn]] void Fail(CalendarProblem problem, int line) { throw IcsStop{ErrorAt(problem, line)}; }
 
 // What marks a make-up workday in a summary: 补班, 上班.
 constexpr std::string_view kWorkMark = "班";
@@ -155,7 +155,7 @@ CalendarRead ReadIcs(std::string_view text) {
     if (auto bad = CheckCalendarText(text)) return {{}, bad};
     try {
         return {Reader().Read(ContentLines(WithoutBom(text))), std::nullopt};
-    } catch (const Stop& stop) {
+    } catch (const IcsStop& stop) {
         return {{}, stop.error};
     }
 }

@@ -8,7 +8,7 @@ namespace core {
 namespace {
 
 // Values and fields in the window's own words.
-constexpr KeyedText kWords[] = {
+constexpr KeyedText kCardWords[] = {
     {"mode.music", TAVREL_TRANSLATE_NOOP("CardWords", "音乐定时")},
     {"mode.radio", TAVREL_TRANSLATE_NOOP("CardWords", "收音定时")},
     {"mode.power", TAVREL_TRANSLATE_NOOP("CardWords", "电源定时")},
@@ -142,7 +142,7 @@ constexpr KeyedText kWords[] = {
 
 }  // namespace
 
-std::string_view CardWord(std::string_view key) { return LookUpText("CardWords", kWords, key); }
+std::string_view CardWord(std::string_view key) { return LookUpText("CardWords", kCardWords, key); }
 
 std::string SaidOf(std::string_view place, std::string_view text) {
     std::string line(place);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kNoCopy = TAVREL_TRANSLATE_NOOP("History", "这次写入没有在电脑上留下副本：无法写入历史记录。");
 
-constexpr KeyedText kWords[] = {
+constexpr KeyedText kHistoryWords[] = {
     {"command.save-timer", TAVREL_TRANSLATE_NOOP("History", "保存定时")},
     {"command.delete-timer", TAVREL_TRANSLATE_NOOP("History", "删除定时")},
     {"command.copy-program", TAVREL_TRANSLATE_NOOP("History", "复制程序")},
@@ -53,7 +53,7 @@ constexpr KeyedText kWords[] = {
 
 }  // namespace
 
-std::string_view HistoryWord(std::string_view key) { return LookUpText("History", kWords, key); }
+std::string_view HistoryWord(std::string_view key) { return LookUpText("History", kHistoryWords, key); }
 
 const char* NoHistoryCopyText() { return Say("History", kNoCopy); }
 

@@ -7,7 +7,7 @@ namespace core {
 
 namespace {
 
-constexpr KeyedText kWords[] = {
+constexpr KeyedText kHolidayWords[] = {
     {"problem.too-large", TAVREL_TRANSLATE_NOOP("Holidays", "文件太大：节假日文件最多读取 %1 字节。")},
     {"problem.bad-utf8", TAVREL_TRANSLATE_NOOP("Holidays", "文件不是有效的UTF-8文本。")},
     {"problem.not-a-calendar", TAVREL_TRANSLATE_NOOP("Holidays", "不是日历文件：没有 BEGIN:VCALENDAR。")},
@@ -53,6 +53,6 @@ constexpr KeyedText kWords[] = {
 
 }  // namespace
 
-std::string_view HolidayWord(std::string_view key) { return LookUpText("Holidays", kWords, key); }
+std::string_view HolidayWord(std::string_view key) { return LookUpText("Holidays", kHolidayWords, key); }
 
 }  // namespace core

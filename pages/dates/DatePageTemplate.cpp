@@ -9,7 +9,7 @@ namespace pages {
 namespace {
 
 // Captions are marked for lupdate where they stand and translated here.
-QString Caption(const char* source) { return QCoreApplication::translate("DatePage", source); }
+QString DateCaption(const char* source) { return QCoreApplication::translate("DatePage", source); }
 
 }  // namespace
 
@@ -22,23 +22,23 @@ ui::DialogTemplate DatePageTemplate() {
         {
             {kOpenFolder,
              ControlKind::PushButton,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "打开...")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "打开...")),
              {279, 32, 52, 15},
              TabStop},
             {kSettingsFrame,
              ControlKind::GroupBox,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "特殊日期设置")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "特殊日期设置")),
              {13, 85, 329, 182}},
             {kProgramLabel,
              ControlKind::Label,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "程序选择：")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "程序选择：")),
              {20, 102, 40, 11}},
             // No items: the opened list is sized as for an empty list, and the page adds the
             // program names when it starts.
             {kProgram, ControlKind::DropDownList, "", {60, 99, 59, 101}, TabStop | Unsorted},
             {kMonthLabel,
              ControlKind::Label,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "月份：")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "月份：")),
              {20, 124, 31, 11}},
             {kMonth,
              ControlKind::DropDownCombo,
@@ -48,7 +48,7 @@ ui::DialogTemplate DatePageTemplate() {
              TwoDigitItems(1, 12)},
             {kDayLabel,
              ControlKind::Label,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "日期：")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "日期：")),
              {104, 124, 24, 11}},
             {kDay,
              ControlKind::DropDownCombo,
@@ -58,12 +58,12 @@ ui::DialogTemplate DatePageTemplate() {
              TwoDigitItems(1, 31)},
             {kAddDate,
              ControlKind::PushButton,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "添加")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "添加")),
              {279, 119, 56, 16},
              TabStop},
             {kDateListFrame,
              ControlKind::GroupBox,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "特殊日期")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "特殊日期")),
              {19, 138, 317, 116}},
             {kDateList,
              ControlKind::ListBox,
@@ -72,22 +72,22 @@ ui::DialogTemplate DatePageTemplate() {
              TabStop | Border | VScroll | Unsorted | NoIntegralHeight},
             {kSave,
              ControlKind::PushButton,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "保存")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "保存")),
              {351, 283, 54, 19},
              TabStop},
             {kDeleteDate,
              ControlKind::PushButton,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "删除")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "删除")),
              {351, 309, 54, 19},
              TabStop},
             {kExit,
              ControlKind::PushButton,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "退出")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "退出")),
              {351, 335, 54, 19},
              TabStop},
             {kSavePathLabel,
              ControlKind::Label,
-             Caption(QT_TRANSLATE_NOOP("DatePage", "保存路径:")),
+             DateCaption(QT_TRANSLATE_NOOP("DatePage", "保存路径:")),
              {17, 32, 56, 11}},
             {kSavePath, ControlKind::Edit, "", {77, 32, 196, 14}, TabStop | ReadOnly | Border},
             // Frame around the buttons on the right.

@@ -3,13 +3,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "core/editing/ProgramDraft.h"
+
 namespace pages {
-
-namespace {
-
-int Seconds(int hour, int minute, int second) { return hour * 3600 + minute * 60 + second; }
-
-}  // namespace
 
 void TimerTableModel::SetTimers(std::vector<TimerRef> timers) {
     beginResetModel();
@@ -64,8 +60,8 @@ QVariant TimerTableModel::SortKey(const TimerRef& ref, int column) const {
     switch (column) {
     // Programs sort in card order, then by timer.
     case Program: return static_cast<qlonglong>(core::CardFileIndex(ref.file)) * 1000 + ref.index;
-    case Start: return Seconds(r.startHour, r.startMinute, r.startSecond);
-    case End: return Seconds(r.endHour, r.endMinute, r.endSecond);
+    case Start: return core::SecondsOf(core::StartOf(r));
+    case End: return core::SecondsOf(core::EndOf(r));
     case Weekdays: return r.weekdays;
     case Power: return r.power;
     case Zones: return r.zones;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/editing/ProgramDraft.h"
+
 namespace pages {
 
 namespace {
@@ -27,8 +29,6 @@ QColor ModeColour(std::uint16_t mode) {
 bool Runs(const core::TimerRecord& record, int weekday) {
     return weekday < 0 || (record.weekdays & (1u << weekday));
 }
-
-qreal Seconds(int hour, int minute, int second) { return hour * 3600 + minute * 60 + second; }
 
 // The start times are written smaller than the rest of the picture.
 QFont StartTimeFont(const QFont& font) {
@@ -90,8 +90,8 @@ std::vector<WeekBar> LayOutWeek(const WeekFrame& frame, const std::vector<TimerR
             const bool power = r.mode == core::kPowerTimer;
             const qreal left = power ? columnLeft + width - band : columnLeft + kGap;
             const qreal barWidth = power ? band - kGap : width - band - 2 * kGap;
-            const qreal start = Seconds(r.startHour, r.startMinute, r.startSecond);
-            const qreal end = Seconds(r.endHour, r.endMinute, r.endSecond);
+            const qreal start = core::SecondsOf(core::StartOf(r));
+            const qreal end = core::SecondsOf(core::EndOf(r));
             auto add = [&](qreal from, qreal to) {
                 const qreal height = std::max(minHeight, (to - from) * perSecond);
                 // A bar that would reach past the end of the day is drawn up to it.

@@ -16,11 +16,11 @@ using ui::kNoControlId;
 namespace {
 
 // Captions are marked for lupdate where they stand and translated here.
-QString Caption(const char* source) { return QCoreApplication::translate("SchedulePage", source); }
+QString ScheduleCaption(const char* source) { return QCoreApplication::translate("SchedulePage", source); }
 
 QStringList Captions(std::initializer_list<const char*> sources) {
     QStringList captions;
-    for (const char* source : sources) captions << Caption(source);
+    for (const char* source : sources) captions << ScheduleCaption(source);
     return captions;
 }
 
@@ -64,22 +64,24 @@ QStringList ProgramNames(const ScheduleVariant& v) {
 }
 
 ControlRow Label(int id, const char* caption, DialogBox box) {
-    return {id, ControlKind::Label, Caption(caption), box};
+    return {id, ControlKind::Label, ScheduleCaption(caption), box};
 }
 
 ControlRow Frame(int id, const char* caption, DialogBox box) {
-    return {id, ControlKind::GroupBox, Caption(caption), box};
+    return {id, ControlKind::GroupBox, ScheduleCaption(caption), box};
 }
 
 ControlRow Button(int id, const char* caption, DialogBox box) {
-    return {id, ControlKind::PushButton, Caption(caption), box, ui::TabStop};
+    return {id, ControlKind::PushButton, ScheduleCaption(caption), box, ui::TabStop};
 }
 
 ControlRow Check(int id, const QString& caption, DialogBox box) {
     return {id, ControlKind::CheckBox, caption, box, ui::TabStop};
 }
 
-ControlRow Check(int id, const char* caption, DialogBox box) { return Check(id, Caption(caption), box); }
+ControlRow Check(int id, const char* caption, DialogBox box) {
+    return Check(id, ScheduleCaption(caption), box);
+}
 
 ControlRow Combo(int id, DialogBox box, ui::ControlStyles style, QStringList items) {
     return {id, ControlKind::DropDownList, QString(), box, style, std::move(items)};
@@ -161,11 +163,11 @@ void AddLowerRows(std::vector<ControlRow>& rows, const ScheduleVariant& v) {
     rows.push_back(Frame(ids::kPlayFrame, QT_TRANSLATE_NOOP("SchedulePage", "播放设置"), {16, 186, 327, 34}));
     rows.push_back({ids::kInternalMemory,
                     ControlKind::AutoRadioButton,
-                    Caption(QT_TRANSLATE_NOOP("SchedulePage", "内存")),
+                    ScheduleCaption(QT_TRANSLATE_NOOP("SchedulePage", "内存")),
                     {21, 200, 63, 10}});
     rows.push_back({ids::kExternalCard,
                     ControlKind::AutoRadioButton,
-                    Caption(QT_TRANSLATE_NOOP("SchedulePage", "外置SD卡")),
+                    ScheduleCaption(QT_TRANSLATE_NOOP("SchedulePage", "外置SD卡")),
                     {87, 200, 53, 10}});
     rows.push_back(
         Label(ids::kPlayModeLabel, QT_TRANSLATE_NOOP("SchedulePage", "播放模式:"), {146, 200, 40, 11}));

@@ -16,11 +16,11 @@ using namespace core;
 using namedcases::PrintTo;
 using testsupport::IoCall;
 
-const std::string kFolder = "card";
+const std::string kCardFolder = "card";
 
 class UnavailableCardFile : public ::testing::Test {
 protected:
-    UnavailableCardFile() { cardsamples::WriteCardFiles(memory, kFolder, AllCardFiles()); }
+    UnavailableCardFile() { cardsamples::WriteCardFiles(memory, kCardFolder, AllCardFiles()); }
 
     // Every file but `skipped` reads as written.
     static void ExpectOthersRead(const Card& card, CardFileId skipped) {
@@ -55,11 +55,11 @@ TEST_P(FailedOpen, MarksOnlyThatFile) {
     const CardFileId id = AllCardFiles()[c.file];
     fs.FailCall(c.file, c.cause, IoCall::Open);
 
-    const Card card = ReadCard(fs, kFolder);
+    const Card card = ReadCard(fs, kCardFolder);
 
     const CardFile& file = card[id];
     EXPECT_EQ(file.state, c.state);
-    EXPECT_EQ(file.failure, (FileError(c.cause, CardFilePath(kFolder, id.kind, id.program))));
+    EXPECT_EQ(file.failure, (FileError(c.cause, CardFilePath(kCardFolder, id.kind, id.program))));
     EXPECT_FALSE(file.damage);
     EXPECT_TRUE(file.timers.empty() && file.dates.empty());
     ExpectOthersRead(card, id);
@@ -74,7 +74,7 @@ TEST_F(UnavailableCardFile, EachFailingCallMarksOnlyItsFile) {
     for (std::size_t k = 0;; ++k) {
         fs.Reset();
         fs.FailCall(k, FileErrorCause::HardIO);
-        const Card card = ReadCard(fs, kFolder);
+        const Card card = ReadCard(fs, kCardFolder);
         if (!fs.FaultFired()) break;
         SCOPED_TRACE(fs.FiredCall());
 

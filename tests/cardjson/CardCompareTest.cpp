@@ -50,12 +50,12 @@ std::vector<Json> Day(std::size_t count) {
     return timers;
 }
 
-Json Program(const std::vector<Json>& timers) { return {{"timers", timers}}; }
+Json ProgramJson(const std::vector<Json>& timers) { return {{"timers", timers}}; }
 
 template <class Edit>
 Json Edited(std::vector<Json> timers, Edit edit) {
     edit(timers);
-    return Program(timers);
+    return ProgramJson(timers);
 }
 
 std::string Number(const std::optional<std::size_t>& place) { return std::to_string(*place + 1); }
@@ -108,29 +108,29 @@ std::vector<CompareCase> TimerCases() {
     const auto day = Day(22);
     const Json dates = Json::array({"03-08", "05-01", "10-01"});
     return {
-        {"Same", Program(day), Program(day), ""},
-        {"DeleteInTheMiddle", Program(day), Edited(day, [](auto& t) { t.erase(t.begin() + 5); }), "-6"},
-        {"InsertAtTheStart", Program(day), Edited(day, [](auto& t) { t.insert(t.begin(), Timer(5, 0)); }),
+        {"Same", ProgramJson(day), ProgramJson(day), ""},
+        {"DeleteInTheMiddle", ProgramJson(day), Edited(day, [](auto& t) { t.erase(t.begin() + 5); }), "-6"},
+        {"InsertAtTheStart", ProgramJson(day), Edited(day, [](auto& t) { t.insert(t.begin(), Timer(5, 0)); }),
          "+1"},
-        {"AppendAtTheEnd", Program(day), Edited(day, [](auto& t) { t.push_back(Timer(23, 0)); }), "+23"},
-        {"MoveToTheEnd", Program(day),
+        {"AppendAtTheEnd", ProgramJson(day), Edited(day, [](auto& t) { t.push_back(Timer(23, 0)); }), "+23"},
+        {"MoveToTheEnd", ProgramJson(day),
          Edited(day, [](auto& t) { std::rotate(t.begin() + 2, t.begin() + 3, t.end()); }), "m3>22"},
-        {"SwapTwo", Program({Timer(6, 0), Timer(7, 0)}), Program({Timer(7, 0), Timer(6, 0)}), "m1>2"},
-        {"OneFieldEdited", Program(day), Edited(day, [](auto& t) { t[3]["end"] = "23:00:00"; }), "~4:end"},
-        {"StartTimeEdited", Program(day), Edited(day, [](auto& t) { t[3]["start"] = "06:50:00"; }),
+        {"SwapTwo", ProgramJson({Timer(6, 0), Timer(7, 0)}), ProgramJson({Timer(7, 0), Timer(6, 0)}), "m1>2"},
+        {"OneFieldEdited", ProgramJson(day), Edited(day, [](auto& t) { t[3]["end"] = "23:00:00"; }), "~4:end"},
+        {"StartTimeEdited", ProgramJson(day), Edited(day, [](auto& t) { t[3]["start"] = "06:50:00"; }),
          "~4:start"},
-        {"MusicEntryChanged", Program(day), Edited(day, [](auto& t) { t[1]["music"][1] = "anthem.mp3"; }),
+        {"MusicEntryChanged", ProgramJson(day), Edited(day, [](auto& t) { t[1]["music"][1] = "anthem.mp3"; }),
          "~2:music2"},
-        {"MusicEntryAdded", Program(day), Edited(day, [](auto& t) { t[1]["music"].push_back("anthem.mp3"); }),
+        {"MusicEntryAdded", ProgramJson(day), Edited(day, [](auto& t) { t[1]["music"].push_back("anthem.mp3"); }),
          "~2:music3"},
-        {"MusicRemovedWithItsMedium", Program(day),
+        {"MusicRemovedWithItsMedium", ProgramJson(day),
          Edited(day,
                 [](auto& t) {
                     t[0].erase("music");
                     t[0].erase("medium");
                 }),
          "~1:medium,music1,music2"},
-        {"DeleteOneAndEditALaterOne", Program(day),
+        {"DeleteOneAndEditALaterOne", ProgramJson(day),
          Edited(day,
                 [](auto& t) {
                     t.erase(t.begin() + 5);
@@ -138,30 +138,30 @@ std::vector<CompareCase> TimerCases() {
                 }),
          "-6 ~10>9:start"},
         // Of two timers in the same stretch, the one with more equal fields is the one edited.
-        {"EditNextToADelete", Program(day),
+        {"EditNextToADelete", ProgramJson(day),
          Edited(day,
                 [](auto& t) {
                     t.erase(t.begin() + 4);
                     t[4]["start"] = "07:20:00";
                 }),
          "-5 ~6>5:start"},
-        {"ReplacedByAnUnlikeTimer", Program(day), Edited(day, [](auto& t) { t[2] = PowerTimer(); }), "-3 +3"},
-        {"EditedAndMovedIsRemovedAndAdded", Program(day),
+        {"ReplacedByAnUnlikeTimer", ProgramJson(day), Edited(day, [](auto& t) { t[2] = PowerTimer(); }), "-3 +3"},
+        {"EditedAndMovedIsRemovedAndAdded", ProgramJson(day),
          Edited(day,
                 [](auto& t) {
                     t[2]["end"] = "23:00:00";
                     std::rotate(t.begin() + 2, t.begin() + 3, t.end());
                 }),
          "-3 +22"},
-        {"DuplicateTimerRemoved", Program({Timer(6, 0), Timer(6, 0), Timer(6, 0)}),
-         Program({Timer(6, 0), Timer(6, 0)}), "-3"},
-        {"DuplicateTimerAdded", Program({Timer(6, 0), Timer(7, 0)}),
-         Program({Timer(6, 0), Timer(6, 0), Timer(7, 0)}), "+2"},
-        {"EmptyToFull", Program({}), Program(Day(3)), "+1 +2 +3"},
-        {"FullToEmpty", Program(Day(2)), Program({}), "-1 -2"},
-        {"HeaderField", Program(day),
+        {"DuplicateTimerRemoved", ProgramJson({Timer(6, 0), Timer(6, 0), Timer(6, 0)}),
+         ProgramJson({Timer(6, 0), Timer(6, 0)}), "-3"},
+        {"DuplicateTimerAdded", ProgramJson({Timer(6, 0), Timer(7, 0)}),
+         ProgramJson({Timer(6, 0), Timer(6, 0), Timer(7, 0)}), "+2"},
+        {"EmptyToFull", ProgramJson({}), ProgramJson(Day(3)), "+1 +2 +3"},
+        {"FullToEmpty", ProgramJson(Day(2)), ProgramJson({}), "-1 -2"},
+        {"HeaderField", ProgramJson(day),
          [&] {
-             Json p = Program(day);
+             Json p = ProgramJson(day);
              p["program"] = 3;
              return p;
          }(),
@@ -172,11 +172,11 @@ std::vector<CompareCase> TimerCases() {
         {"RawDateReplaced", Json::array({"03-08", {2, 30}}), Json::array({"03-08", {2, 31}}),
          "-[2,30] +[2,31]"},
         {"DuplicateDateRemoved", Json::array({"03-08", "03-08"}), Json::array({"03-08"}), "-\"03-08\""},
-        {"AbsentToPresent", "absent", Program(day), "whole"},
+        {"AbsentToPresent", "absent", ProgramJson(day), "whole"},
         {"DatesToAbsent", dates, "absent", "whole"},
         {"UnreadableToPresent",
          {{"unreadable", "damaged"}, {"damage", "wrong-magic"}},
-         Program(day),
+         ProgramJson(day),
          "whole"},
         {"NotNamedToAbsent", Json(), "absent", "whole"},
         {"BothAbsent", "absent", "absent", ""},
@@ -195,8 +195,8 @@ TEST_P(CardCompare, MatchesTimersByContent) {
 INSTANTIATE_TEST_SUITE_P(Cases, CardCompare, ::testing::ValuesIn(TimerCases()), namedcases::kCaseName);
 
 TEST(CardCompareDetail, ChangedFieldsCarryBothValuesAndMissingSidesAsNull) {
-    const auto comparison = CompareFile(Program({Timer(6, 0)}),
-                                        Program({Timer(6, 0, {{"music", {"bell.mp3"}}, {"channel", 9010}})}));
+    const auto comparison = CompareFile(ProgramJson({Timer(6, 0)}),
+                                        ProgramJson({Timer(6, 0, {{"music", {"bell.mp3"}}, {"channel", 9010}})}));
     const auto& timers = std::get<core::cardjson::ProgramComparison>(comparison.detail).timers;
     ASSERT_EQ(timers.size(), 1u);
     const std::vector<core::cardjson::FieldChange> expected = {
@@ -212,9 +212,9 @@ TEST(CardCompareDetail, TallyCountsEachKind) {
     after[2]["end"] = "23:00:00";                                // changed
     std::rotate(after.begin(), after.begin() + 1, after.end());  // the first moved to the end
     after.push_back(Timer(20, 0));                               // added
-    EXPECT_EQ(core::cardjson::TallyTimers(CompareFile(Program(Day(6)), Program(after))),
+    EXPECT_EQ(core::cardjson::TallyTimers(CompareFile(ProgramJson(Day(6)), ProgramJson(after))),
               (core::cardjson::TimerTally{1, 1, 1, 1}));
-    EXPECT_EQ(core::cardjson::TallyTimers(CompareFile("absent", Program(after))),
+    EXPECT_EQ(core::cardjson::TallyTimers(CompareFile("absent", ProgramJson(after))),
               core::cardjson::TimerTally{});
 }
 
@@ -224,7 +224,7 @@ TEST(CardCompareDetail, LargestProgramsReversed) {
     for (int i = 0; i < 512; ++i) forward.push_back(Timer(6 + i / 60, i % 60));
     auto backward = forward;
     std::reverse(backward.begin(), backward.end());
-    const auto tally = core::cardjson::TallyTimers(CompareFile(Program(forward), Program(backward)));
+    const auto tally = core::cardjson::TallyTimers(CompareFile(ProgramJson(forward), ProgramJson(backward)));
     EXPECT_EQ(tally.moved, 511u);
     EXPECT_EQ(tally.added + tally.removed + tally.changed, 0u);
 }
@@ -241,21 +241,21 @@ std::vector<LinesCase> LineCases() {
     const auto day = Day(3);
     return {
         {"Removed",
-         Program(day),
+         ProgramJson(day),
          Edited(day, [](auto& t) { t.erase(t.begin() + 1); }),
          {"SCH01 第一组程序 只在第一个中：节目序号 2：定时模式 音乐定时，"
           "开始时间 06:15:00，结束时间 06:25:00，星期 星期一 星期二，电源 电源1，分区 01 02，"
           "播放模式 顺序播放，循环模式 全部一起，播放设置 内存，音乐文件 1：bell.mp3，音乐文件 2：march.mp3"}},
         {"Moved",
-         Program(day),
+         ProgramJson(day),
          Edited(day, [](auto& t) { std::swap(t[0], t[1]); }),
          {"SCH01 第一组程序 节目序号 1 移到 节目序号 2"}},
         {"ChangedInPlace",
-         Program(day),
+         ProgramJson(day),
          Edited(day, [](auto& t) { t[2]["loop"] = "loop-all"; }),
          {"SCH01 第一组程序 节目序号 3 第一个：循环模式 全部一起 第二个：循环模式 全部循环"}},
         {"ChangedElsewhere",
-         Program(day),
+         ProgramJson(day),
          Edited(day,
                 [](auto& t) {
                     t.erase(t.begin());
@@ -269,9 +269,9 @@ std::vector<LinesCase> LineCases() {
           "SCH01 第一组程序 节目序号 3（第二个中为 2） 音乐文件 1 "
           "第一个：bell.mp3 第二个：原始值 {\"drive\":\"E\",\"name\":\"bell.mp3\"}"}},
         {"Header",
-         Program(day),
+         ProgramJson(day),
          [&] {
-             Json p = Program(day);
+             Json p = ProgramJson(day);
              p["reserved"] = 7;
              return p;
          }(),
@@ -283,7 +283,7 @@ std::vector<LinesCase> LineCases() {
           "SCH01 第一组程序 日期的顺序不同 "
           "第一个：3个日期 03-08 05-01 10-01 第二个：3个日期 10-01 03-08 12-25"}},
         {"Whole", Json(), "absent", {"SCH01 第一组程序 第一个：文档中没有这个文件。 第二个：文件不存在。"}},
-        {"Same", Program(day), Program(day), {}},
+        {"Same", ProgramJson(day), ProgramJson(day), {}},
     };
 }
 
@@ -308,7 +308,7 @@ TEST(CardCompareLines, TakeEveryWordFromTheLookup) {
     after[1]["play"] = "shuffle";
     EXPECT_EQ(
         core::cardjson::ComparisonLines({core::CardFileKind::SpecialSchedule, 1},
-                                        CompareFile(Program(Day(3)), Program(after)), words),
+                                        CompareFile(ProgramJson(Day(3)), ProgramJson(after)), words),
         (std::vector<std::string>{
             "SPSCH02 P2 <field.timer> 1 <diff.moved> <field.timer> 3",
             "SPSCH02 P2 <field.timer> 3<punct.open><diff.second-number> 2<punct.close> <diff.first><field.play> <play.in-order> "

@@ -11,6 +11,7 @@
 #include "support/CorruptingFileSystem.h"
 #include "support/FaultyFileSystem.h"
 #include "support/MemoryFileSystem.h"
+#include "tests/editing/Shorthands.h"
 
 namespace {
 
@@ -21,10 +22,8 @@ using core::ProgramDraft;
 using core::TimerData;
 using testsupport::Bytes;
 
-const std::string kFolder = "/card";
+const std::string kDraftFolder = "/card";
 constexpr const char* kHistoryRoot = "/history";
-constexpr CardFileKind kGeneral = CardFileKind::GeneralSchedule;
-constexpr CardFileKind kSpecial = CardFileKind::SpecialSchedule;
 
 TimerData Row(CardFileKind kind, std::uint8_t hour, std::vector<std::u16string> music = {}) {
     TimerData row = core::NewRow(kind);
@@ -51,7 +50,7 @@ ProgramDraft::Basis BasisOf(const Bytes& bytes) {
 // appended; an empty program is the last timer deleted.
 Bytes StoreBytes(CardFileKind kind, int program, const std::vector<TimerData>& rows) {
     testsupport::MemoryFileSystem fs;
-    const std::string path = core::CardFilePath(kFolder, kind, program);
+    const std::string path = core::CardFilePath(kDraftFolder, kind, program);
     const auto program16 = static_cast<std::uint16_t>(program);
     EXPECT_TRUE(core::CreateScheduleFile(fs, path, program16, rows.empty() ? Row(kind, 0) : rows[0]).ok());
     for (std::size_t k = 1; k < rows.size(); ++k) {
@@ -73,7 +72,7 @@ struct Card {
     core::history::WriteRecorder recorder{fs, std::string(kHistoryRoot), historyFiles};
 
     std::string Path(CardFileKind kind = kGeneral, int program = 0) const {
-        return core::CardFilePath(kFolder, kind, program);
+        return core::CardFilePath(kDraftFolder, kind, program);
     }
     void Lay(const std::vector<TimerData>& rows, CardFileKind kind = kGeneral, int program = 0) {
         memory.SetFile(Path(kind, program), StoreBytes(kind, program, rows));
@@ -82,19 +81,19 @@ struct Card {
         return memory.FileBytes(Path(kind, program));
     }
     ProgramDraft Open(CardFileKind kind = kGeneral, int program = 0) {
-        auto opening = core::OpenDraft(fs, kFolder, kind, program);
+        auto opening = core::OpenDraft(fs, kDraftFolder, kind, program);
         EXPECT_TRUE(opening.draft.has_value());
         return opening.draft ? std::move(*opening.draft) : ProgramDraft(kind, program);
     }
-    core::DraftSaving Save(ProgramDraft& draft) { return core::SaveDraft(draft, recorder, kFolder); }
+    core::DraftSaving Save(ProgramDraft& draft) { return core::SaveDraft(draft, recorder, kDraftFolder); }
     std::vector<core::history::Entry> Entries() {
-        core::history::CardHistory history(historyFiles, std::string(kHistoryRoot), kFolder);
+        core::history::CardHistory history(historyFiles, std::string(kHistoryRoot), kDraftFolder);
         auto entries = history.Entries();
         return entries.ok() ? *entries : std::vector<core::history::Entry>{};
     }
     std::optional<Bytes> Kept(const std::optional<core::history::Version>& version) {
         if (!version) return std::nullopt;
-        core::history::CardHistory history(historyFiles, std::string(kHistoryRoot), kFolder);
+        core::history::CardHistory history(historyFiles, std::string(kHistoryRoot), kDraftFolder);
         auto bytes = history.ReadVersion(*version);
         return bytes.ok() ? std::optional<Bytes>(*bytes) : std::nullopt;
     }
@@ -117,7 +116,7 @@ DraftState StateOf(const ProgramDraft& draft) { return {draft.rows(), draft.Unsa
 
 TEST(OpenDraft, AnAbsentFileGivesAnEmptyDraftWithoutBasis) {
     Card card;
-    const auto opening = core::OpenDraft(card.fs, kFolder, kSpecial, 3);
+    const auto opening = core::OpenDraft(card.fs, kDraftFolder, kSpecial, 3);
     ASSERT_TRUE(opening.draft.has_value());
     EXPECT_EQ(opening.file.state, core::CardFileState::Absent);
     EXPECT_EQ(opening.draft->size(), 0u);
@@ -133,7 +132,7 @@ TEST(OpenDraft, ReadsTheRowsAndTheBasisOfEveryByteIncludingADeadTail) {
     Bytes bytes = *card.File();
     bytes.insert(bytes.end(), {1, 2, 3});
     card.memory.SetFile(card.Path(), bytes);
-    const auto opening = core::OpenDraft(card.fs, kFolder, kGeneral, 0);
+    const auto opening = core::OpenDraft(card.fs, kDraftFolder, kGeneral, 0);
     ASSERT_TRUE(opening.draft.has_value());
     EXPECT_EQ(opening.file.state, core::CardFileState::Read);
     EXPECT_EQ(opening.draft->rows(), SomeRows(kGeneral));
@@ -144,7 +143,7 @@ TEST(OpenDraft, ReadsTheRowsAndTheBasisOfEveryByteIncludingADeadTail) {
 TEST(OpenDraft, GivesNoDraftOfADamagedFile) {
     Card card;
     card.memory.SetFile(card.Path(), Bytes(5000, 0x11));
-    const auto opening = core::OpenDraft(card.fs, kFolder, kGeneral, 0);
+    const auto opening = core::OpenDraft(card.fs, kDraftFolder, kGeneral, 0);
     EXPECT_FALSE(opening.draft.has_value());
     EXPECT_EQ(opening.file.state, core::CardFileState::Damaged);
 }
@@ -394,7 +393,7 @@ TEST(SaveDraft, SettlesAWriteOfSeveralFilesCutShortFirst) {
             testsupport::FaultyFileSystem killed(card.memory);
             core::history::WriteRecorder writer(killed, std::string(kHistoryRoot), card.historyFiles);
             killed.StopAt(n);
-            core::history::WriteAllOrNothing(writer, killed, kFolder, core::history::Command::Import,
+            core::history::WriteAllOrNothing(writer, killed, kDraftFolder, core::history::Command::Import,
                                              std::move(writes));
             if (!killed.Stopped()) break;
         }

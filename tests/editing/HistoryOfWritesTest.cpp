@@ -15,7 +15,7 @@ namespace {
 using core::history::Command;
 using testsupport::Bytes;
 
-struct CommandCase {
+struct RecordedCommandCase {
     const char* name;
     int program;  // the file the command changes
     Command command;
@@ -38,7 +38,7 @@ std::vector<core::history::Entry> EntriesOf(EditorHarness& card) {
     return entries.ok() ? *entries : std::vector<core::history::Entry>{};
 }
 
-const CommandCase kCases[] = {
+const RecordedCommandCase kRecordedCommands[] = {
     {"SaveIntoANewProgram", 0, Command::SaveTimer, [](EditorHarness&) {},
      [](EditorHarness& card) {
          card.OpenFolder();
@@ -74,10 +74,10 @@ const CommandCase kCases[] = {
      }},
 };
 
-class HistoryOfWrites : public ::testing::TestWithParam<CommandCase> {};
+class HistoryOfWrites : public ::testing::TestWithParam<RecordedCommandCase> {};
 
 TEST_P(HistoryOfWrites, KeepsOneEntryWithTheBytesBeforeAndAfter) {
-    const CommandCase& c = GetParam();
+    const RecordedCommandCase& c = GetParam();
     EditorHarness card(core::kGeneralSchedule);
     c.lay(card);
     const std::optional<Bytes> before = card.FileBytes(c.program);
@@ -95,7 +95,7 @@ TEST_P(HistoryOfWrites, KeepsOneEntryWithTheBytesBeforeAndAfter) {
     EXPECT_EQ(Kept(card, entries[0].after), after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, HistoryOfWrites, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Commands, HistoryOfWrites, ::testing::ValuesIn(kRecordedCommands),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HistoryOfWrites, ACommandThatChangesNothingKeepsNoEntry) {

@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "core/editing/NearbyRows.h"
+#include "tests/editing/Shorthands.h"
 
 using namespace core;
 
 namespace {
-
-TimeOfDay T(int h, int m, int s = 0) {
-    return {static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(s)};
-}
 
 // Rows starting at 13:49:59, 13:50, 13:58, 14:00, 14:45, 14:55, 14:55:01.
 std::vector<TimerData> Afternoon() {

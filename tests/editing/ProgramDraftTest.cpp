@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/editing/ProgramDraft.h"
+#include "tests/editing/Shorthands.h"
 
 namespace {
 
@@ -17,9 +18,6 @@ using core::ProgramDraft;
 using core::RowSettings;
 using core::TimeOfDay;
 using core::TimerData;
-
-constexpr CardFileKind kGeneral = CardFileKind::GeneralSchedule;
-constexpr CardFileKind kSpecial = CardFileKind::SpecialSchedule;
 
 TimerData Timed(TimerData row, TimeOfDay start, TimeOfDay end) {
     row.record.startHour = start.hour;

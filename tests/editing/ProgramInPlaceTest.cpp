@@ -15,7 +15,7 @@ using core::CardFileId;
 using core::CardFileKind;
 using core::TimerData;
 
-const std::string kFolder = "/card";
+const std::string kCardFolder = "/card";
 
 TimerData At(CardFileKind kind, std::uint8_t hour) {
     TimerData row = core::NewRow(kind);
@@ -30,17 +30,17 @@ TimerData At(CardFileKind kind, std::uint8_t hour) {
 class CheckInPlace : public ::testing::Test {
 protected:
     void Lay(CardFileId id, const std::vector<TimerData>& rows) {
-        const std::string path = core::CardFilePath(kFolder, id.kind, id.program);
+        const std::string path = core::CardFilePath(kCardFolder, id.kind, id.program);
         ASSERT_TRUE(core::CreateScheduleFile(fs, path, static_cast<std::uint16_t>(id.program), rows[0]).ok());
         for (std::size_t k = 1; k < rows.size(); ++k) ASSERT_TRUE(core::AppendTimer(fs, path, rows[k]).ok());
     }
     void LayDates(int list, std::vector<core::SpecialDate> dates) {
-        const std::string path = core::CardFilePath(kFolder, CardFileKind::SpecialDates, list);
+        const std::string path = core::CardFilePath(kCardFolder, CardFileKind::SpecialDates, list);
         ASSERT_TRUE(core::WriteDateFile(fs, path, dates).ok());
     }
     std::vector<std::pair<std::string, std::string>> Check(CardFileId id,
                                                            const std::vector<TimerData>& timers) {
-        const auto findings = core::CheckProgramInPlace(fs, kFolder, id, timers);
+        const auto findings = core::CheckProgramInPlace(fs, kCardFolder, id, timers);
         EXPECT_TRUE(findings.ok());
         std::vector<std::pair<std::string, std::string>> found;
         if (findings.ok()) {

@@ -7,13 +7,11 @@
 #include "core/editing/DraftTexts.h"
 #include "core/editing/ProgramDraft.h"
 #include "core/editing/RowText.h"
+#include "tests/editing/Shorthands.h"
 
 using namespace core;
 
 namespace {
-
-constexpr auto kGeneral = CardFileKind::GeneralSchedule;
-constexpr auto kSpecial = CardFileKind::SpecialSchedule;
 
 // A row built field by field from the pages' new row.
 struct RowOf {
@@ -153,14 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
             {RowOf(kGeneral, kMusicTimer).Weekdays(0).Zones(0).Music({u"a.mp3"}, MusicSource::Internal)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct BadCase {
+struct BadRowCase {
     const char* name;
     CardFileKind kind;
     std::string text;
     std::vector<RowTextError> errors;
 };
 
-class BadRowText : public ::testing::TestWithParam<BadCase> {};
+class BadRowText : public ::testing::TestWithParam<BadRowCase> {};
 
 TEST_P(BadRowText, NamesEveryBadFieldAndGivesNoRows) {
     const RowsFromText read = RowsFromTabText(GetParam().text, GetParam().kind);
@@ -173,42 +171,42 @@ const std::string kGood = "音乐定时\t08:00\t08:01\n";
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadRowText,
     ::testing::Values(
-        BadCase{"Mode", kGeneral, kGood + "闹钟\t08:00\n", {{2, 1}}},
+        BadRowCase{"Mode", kGeneral, kGood + "闹钟\t08:00\n", {{2, 1}}},
         // A first line is a header only when it has neither a mode nor a time.
-        BadCase{"FirstLineWithATime", kGeneral, "闹钟\t\t08:00\n", {{1, 1}}},
-        BadCase{"Hour24", kGeneral, kGood + "音乐定时\t24:00\n", {{2, 2}}},
-        BadCase{"Minute60", kGeneral, kGood + "音乐定时\t08:00\t08:60:00\n", {{2, 3}}},
-        BadCase{"Weekday", kGeneral, kGood + "音乐定时\t\t\t星期八\n", {{2, 4}}},
-        BadCase{"WeekdayTwice", kGeneral, kGood + "音乐定时\t\t\t星期一 星期一\n", {{2, 4}}},
-        BadCase{"WeekdaysAsNumber", kGeneral, kGood + "音乐定时\t\t\t62\n", {{2, 4}}},
-        BadCase{"Zone17", kGeneral, kGood + "音乐定时\t\t\t\t01 17\n", {{2, 5}}},
-        BadCase{"Zone0", kSpecial, kGood + "音乐定时\t\t\t0\n", {{2, 4}}},
-        BadCase{"Power4", kGeneral, kGood + "音乐定时\t\t\t\t\t电源4\n", {{2, 6}}},
-        BadCase{"ChannelOffTheList", kGeneral, kGood + "收音定时\t\t\t\t\t\t108.1MHz\n", {{2, 7}}},
-        BadCase{"ChannelAsNumber", kGeneral, kGood + "收音定时\t\t\t\t\t\t9010\n", {{2, 7}}},
-        BadCase{"ChannelOfMusic", kGeneral, kGood + "音乐定时\t\t\t\t\t\t90.1MHz\n", {{2, 7}}},
-        BadCase{"Medium", kGeneral, kGood + "音乐定时\t\t\t\t\t\t\tC盘\n", {{2, 8}}},
-        BadCase{"PlayMode", kGeneral, kGood + "音乐定时\t\t\t\t\t\t\t\t循环播放\n", {{2, 9}}},
-        BadCase{"LoopMode", kSpecial, kGood + "音乐定时\t\t\t\t\t\t\t\t顺序播放\n", {{2, 9}}},
-        BadCase{"MusicOfRadio", kGeneral, kGood + "收音定时\t\t\t\t\t\t\t\t\t\ta.mp3\n", {{2, 11}}},
-        BadCase{"MusicNameOf261",
+        BadRowCase{"FirstLineWithATime", kGeneral, "闹钟\t\t08:00\n", {{1, 1}}},
+        BadRowCase{"Hour24", kGeneral, kGood + "音乐定时\t24:00\n", {{2, 2}}},
+        BadRowCase{"Minute60", kGeneral, kGood + "音乐定时\t08:00\t08:60:00\n", {{2, 3}}},
+        BadRowCase{"Weekday", kGeneral, kGood + "音乐定时\t\t\t星期八\n", {{2, 4}}},
+        BadRowCase{"WeekdayTwice", kGeneral, kGood + "音乐定时\t\t\t星期一 星期一\n", {{2, 4}}},
+        BadRowCase{"WeekdaysAsNumber", kGeneral, kGood + "音乐定时\t\t\t62\n", {{2, 4}}},
+        BadRowCase{"Zone17", kGeneral, kGood + "音乐定时\t\t\t\t01 17\n", {{2, 5}}},
+        BadRowCase{"Zone0", kSpecial, kGood + "音乐定时\t\t\t0\n", {{2, 4}}},
+        BadRowCase{"Power4", kGeneral, kGood + "音乐定时\t\t\t\t\t电源4\n", {{2, 6}}},
+        BadRowCase{"ChannelOffTheList", kGeneral, kGood + "收音定时\t\t\t\t\t\t108.1MHz\n", {{2, 7}}},
+        BadRowCase{"ChannelAsNumber", kGeneral, kGood + "收音定时\t\t\t\t\t\t9010\n", {{2, 7}}},
+        BadRowCase{"ChannelOfMusic", kGeneral, kGood + "音乐定时\t\t\t\t\t\t90.1MHz\n", {{2, 7}}},
+        BadRowCase{"Medium", kGeneral, kGood + "音乐定时\t\t\t\t\t\t\tC盘\n", {{2, 8}}},
+        BadRowCase{"PlayMode", kGeneral, kGood + "音乐定时\t\t\t\t\t\t\t\t循环播放\n", {{2, 9}}},
+        BadRowCase{"LoopMode", kSpecial, kGood + "音乐定时\t\t\t\t\t\t\t\t顺序播放\n", {{2, 9}}},
+        BadRowCase{"MusicOfRadio", kGeneral, kGood + "收音定时\t\t\t\t\t\t\t\t\t\ta.mp3\n", {{2, 11}}},
+        BadRowCase{"MusicNameOf261",
                 kSpecial,
                 kGood + "音乐定时\t\t\t\t\t\t\t\t\t" + std::string(261, 'a') + "\n",
                 {{2, 10}}},
-        BadCase{"MusicControlCharacter",
+        BadRowCase{"MusicControlCharacter",
                 kGeneral,
                 kGood + "音乐定时\t\t\t\t\t\t\t\t\t\ta.mp3|b\x07.mp3\n",
                 {{2, 11}}},
-        BadCase{"MusicCarriageReturnInside",
+        BadRowCase{"MusicCarriageReturnInside",
                 kGeneral,
                 kGood + "音乐定时\t\t\t\t\t\t\t\t\t\ta.mp3\r\t\n",
                 {{2, 11}}},
-        BadCase{"MusicNotUtf8",
+        BadRowCase{"MusicNotUtf8",
                 kGeneral,
                 kGood + "音乐定时\t\t\t\t\t\t\t\t\t\t\xC9\xCF\xBF\xCE.mp3\n",
                 {{2, 11}}},
-        BadCase{"ColumnPastTheLast", kSpecial, kGood + "音乐定时\t\t\t\t\t\t\t\t\t\tx\n", {{2, 11}}},
-        BadCase{"EveryBadField",
+        BadRowCase{"ColumnPastTheLast", kSpecial, kGood + "音乐定时\t\t\t\t\t\t\t\t\t\tx\n", {{2, 11}}},
+        BadRowCase{"EveryBadField",
                 kGeneral,
                 "收音定时\t25:00\t08:00\t星期一\t99\n" + kGood + "\n音乐定时\t08:00\t8:5\t\t\t\t88.0MHz\n",
                 {{1, 2}, {1, 5}, {4, 3}, {4, 7}}}),

@@ -7,14 +7,11 @@
 
 #include "core/editing/DraftTexts.h"
 #include "core/editing/Timetable.h"
+#include "tests/editing/Shorthands.h"
 
 using namespace core;
 
 namespace {
-
-TimeOfDay T(int h, int m, int s = 0) {
-    return {static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(m), static_cast<std::uint8_t>(s)};
-}
 
 std::string PeriodsWritten(const std::vector<Period>& periods) {
     std::string text;
@@ -464,9 +461,6 @@ TEST_P(BadRule, IsRefusedWithTheReasonOfThePage) {
         EXPECT_FALSE(generated.rows.empty());
     }
 }
-
-constexpr auto kGeneral = CardFileKind::GeneralSchedule;
-constexpr auto kSpecial = CardFileKind::SpecialSchedule;
 
 INSTANTIATE_TEST_SUITE_P(
     Values, BadRule,

@@ -13,12 +13,12 @@ using checkfixture::Describe;
 using checkfixture::TestCard;
 using Lines = std::vector<std::string>;
 
-const auto kDays = DaysOf(2026, "01-01 01-02 01-03", "01-04");
+const auto kCheckedDays = DaysOf(2026, "01-01 01-02 01-03", "01-04");
 
 TEST(CalendarCheck, LastYearsListsAreCaught) {
     TestCard card;
     card.Dates(0, DatesOf("01-01 01-28 01-02")).Dates(1, DatesOf("01-26 01-04"));
-    const auto findings = CheckAgainstCalendar(card.card(), kDays, 0, 1);
+    const auto findings = CheckAgainstCalendar(card.card(), kCheckedDays, 0, 1);
     EXPECT_EQ(Describe(findings), (Lines{
                                       "SDATE01.DAT 01-03 warning holiday-not-listed",
                                       "SDATE01.DAT 01-28 warning listed-not-holiday",
@@ -30,12 +30,12 @@ TEST(CalendarCheck, LastYearsListsAreCaught) {
 TEST(CalendarCheck, WithoutAWorkListOnlyTheDaysOffAreChecked) {
     TestCard card;
     card.Dates(0, DatesOf("01-01 01-02 01-03")).Dates(1, DatesOf("05-05"));
-    EXPECT_TRUE(CheckAgainstCalendar(card.card(), kDays, 0).empty());
+    EXPECT_TRUE(CheckAgainstCalendar(card.card(), kCheckedDays, 0).empty());
 }
 
 TEST(CalendarCheck, AnAbsentListMissesEveryDay) {
     TestCard card;
-    EXPECT_EQ(Describe(CheckAgainstCalendar(card.card(), kDays, 2, 3)), (Lines{
+    EXPECT_EQ(Describe(CheckAgainstCalendar(card.card(), kCheckedDays, 2, 3)), (Lines{
                                                                            "SDATE03.DAT 01-01 warning holiday-not-listed",
                                                                            "SDATE03.DAT 01-02 warning holiday-not-listed",
                                                                            "SDATE03.DAT 01-03 warning holiday-not-listed",
@@ -47,7 +47,7 @@ TEST(CalendarCheck, ARepeatedDateIsSaidOnceAndAnUnreadableListNotAtAll) {
     TestCard card;
     card.Dates(0, DatesOf("05-01 05-01 01-01 01-02 01-03"));
     card.Damaged({core::CardFileKind::SpecialDates, 1}, {core::DamageRule::DatesOddLength, std::nullopt});
-    EXPECT_EQ(Describe(CheckAgainstCalendar(card.card(), kDays, 0, 1)),
+    EXPECT_EQ(Describe(CheckAgainstCalendar(card.card(), kCheckedDays, 0, 1)),
               (Lines{"SDATE01.DAT 05-01 warning listed-not-holiday"}));
 }
 

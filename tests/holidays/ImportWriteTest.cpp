@@ -28,7 +28,7 @@ const std::string kRoot = "/history";
 
 std::string PathOf(const char* name) { return core::JoinPath(kCard, name); }
 
-const auto kDays = DaysOf(2026, "01-01 01-02 01-03", "01-04");
+const auto kWrittenDays = DaysOf(2026, "01-01 01-02 01-03", "01-04");
 const Bytes kOldOff = core::EncodeDateFile(DatesOf("01-01 01-28"));
 const Bytes kOldWork = core::EncodeDateFile(DatesOf("01-26"));
 const Bytes kNewOff = core::EncodeDateFile(DatesOf("01-01 01-02 01-03"));
@@ -43,7 +43,7 @@ void LayCard(MemoryFileSystem& memory) {
 
 // With silent days off, SPSCH01.DAT (absent) is made too.
 ImportPlan PlanOn(core::FileSystem& fs, bool silent = false) {
-    return PlanImport(core::ReadCard(fs, kCard), kDays, {0, 1, ImportMode::Replace, silent});
+    return PlanImport(core::ReadCard(fs, kCard), kWrittenDays, {0, 1, ImportMode::Replace, silent});
 }
 
 constexpr core::CardFileId kOffList{core::CardFileKind::SpecialDates, 0};

@@ -13,7 +13,6 @@ namespace {
 
 using namespace pages::ids;
 
-const QString kSaved = QStringLiteral("保存成功！");
 const QString kNoCopy = QStringLiteral("这次写入没有在电脑上留下副本：无法写入历史记录。");
 
 // Points the history at a folder of its own, or, when `writable` is false, at a place under a

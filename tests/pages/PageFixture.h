@@ -22,6 +22,9 @@ namespace pagetest {
 
 enum class PageKind { General, Special };
 
+// What the page says after a save that went through.
+inline const QString kSaved = QStringLiteral("保存成功！");
+
 std::unique_ptr<pages::SchedulePage> MakePage(PageKind kind, ui::Dialogs& dialogs, core::FileSystem& fs);
 std::string PageKindName(const ::testing::TestParamInfo<PageKind>& info);
 inline void PrintTo(PageKind kind, std::ostream* out) {

@@ -12,7 +12,6 @@ using namespace pages::ids;
 using core::FileErrorCause;
 using testsupport::IoCall;
 
-const QString kSaved = QStringLiteral("保存成功！");
 const QString kRepeated = QStringLiteral("开始时间有重复！！");
 
 using SaveTest = SchedulePageTest;

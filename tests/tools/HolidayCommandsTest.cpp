@@ -45,7 +45,7 @@ Bytes DateBytes(std::initializer_list<std::pair<int, int>> dates) {
 // holds 01-02; the first special program has timers, the second none.
 const Bytes kLastYearOff = DateBytes({{1, 1}, {10, 8}});
 
-void LayCard(MemoryFileSystem& fs, const Bytes& off = kLastYearOff, const std::string& calendar = kCalendar) {
+void LayHolidayCard(MemoryFileSystem& fs, const Bytes& off = kLastYearOff, const std::string& calendar = kCalendar) {
     Store(fs, "SPSCH01.DAT", 0, {samples::WeekdayMusic().timer});
     fs.SetFile(PathOf("SDATE01.DAT"), off);
     fs.SetFile(PathOf("SDATE02.DAT"), DateBytes({{1, 26}}));
@@ -93,7 +93,7 @@ class HolidayImport : public testing::TestWithParam<ImportCase> {};
 
 TEST_P(HolidayImport, PreviewsThenWritesEachListChanged) {
     MemoryFileSystem fs;
-    LayCard(fs);
+    LayHolidayCard(fs);
     InProcessTool tool(fs);
     const Outcome run = RunOnCard(tool, Importing(GetParam().arguments));
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -196,7 +196,7 @@ TEST(HolidayImport, BuiltIn2026IntoAnEmptyCardIsThePublishedDaysEachListOneHisto
 // --silent: SPSCH04 (no file) is made without timers, after the list whose days it silences.
 TEST(HolidayImport, SilentDaysOffMakeTheProgramWithoutTimers) {
     MemoryFileSystem fs;
-    LayCard(fs);
+    LayHolidayCard(fs);
     InProcessTool tool(fs);
     const Outcome run = RunOnCard(
         tool, {"holidays", "F", "--calendar", "cal.ics", "--year", "2026", "--off", "4", "--silent"});
@@ -217,7 +217,7 @@ TEST(HolidayImport, TakesNoDaysAwayUnlessAskedTo) {
     for (const bool dryRun : {false, true}) {
         SCOPED_TRACE(dryRun);
         MemoryFileSystem fs;
-        LayCard(fs);
+        LayHolidayCard(fs);
         const auto before = Files(fs);
         InProcessTool tool(fs);
         const Outcome run = RunOnCard(tool, Importing(dryRun ? std::vector<std::string>{"--work", "2", "--dry-run"}
@@ -232,7 +232,7 @@ TEST(HolidayImport, TakesNoDaysAwayUnlessAskedTo) {
 
 TEST(HolidayImport, DryRunSaysTheChangeAndWritesNothing) {
     MemoryFileSystem fs;
-    LayCard(fs);
+    LayHolidayCard(fs);
     const auto before = Files(fs);
     InProcessTool tool(fs);
     const Outcome run = RunOnCard(tool, Importing({"--replace", "--work", "2", "--dry-run"}));
@@ -245,7 +245,7 @@ TEST(HolidayImport, DryRunSaysTheChangeAndWritesNothing) {
 
 TEST(HolidayImport, AWriteWithoutAHistoryCopyGoesOnAndSaysSo) {
     MemoryFileSystem fs;
-    LayCard(fs);
+    LayHolidayCard(fs);
     InProcessTool tool(fs, core::cardjson::kLargestDocument, 0);
     const Outcome run = RunOnCard(tool, Importing({"--replace", "--work", "2"}));
     EXPECT_EQ(run.exitCode, 0);
@@ -256,7 +256,7 @@ TEST(HolidayImport, AWriteWithoutAHistoryCopyGoesOnAndSaysSo) {
 
 // --- what is refused, writing nothing ----------------------------------------------------------------
 
-struct RefusedCase {
+struct RefusedHolidayCase {
     const char* name;
     std::vector<std::string> arguments;  // "F" for the card's folder
     int exitCode;
@@ -265,11 +265,11 @@ struct RefusedCase {
     Bytes off = kLastYearOff;
 };
 
-class HolidayRefused : public testing::TestWithParam<RefusedCase> {};
+class HolidayRefused : public testing::TestWithParam<RefusedHolidayCase> {};
 
 TEST_P(HolidayRefused, SaysWhyAndWritesNothing) {
     MemoryFileSystem fs;
-    LayCard(fs, GetParam().off, GetParam().calendar);
+    LayHolidayCard(fs, GetParam().off, GetParam().calendar);
     ExpectRefusal(fs, GetParam().arguments, GetParam().exitCode, GetParam().err);
 }
 
@@ -288,7 +288,7 @@ Bytes FullList() {
     return bytes;
 }
 
-const RefusedCase kRefusals[] = {
+const RefusedHolidayCase kHolidayRefusals[] = {
     {"ListZero", With(kHolidays, {"--off", "0"}), 2,
      "tavrel-card holidays: --off 0: 没有这个日期表：请选第一组程序到第六组程序。\n"},
     {"ListSeven", With(kHolidays, {"--off", "7"}), 2, "--off 7: 没有这个日期表"},
@@ -338,7 +338,7 @@ const RefusedCase kRefusals[] = {
      "BEGIN:VEVENT\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Requests, HolidayRefused, testing::ValuesIn(kRefusals), namedcases::kCaseName);
+INSTANTIATE_TEST_SUITE_P(Requests, HolidayRefused, testing::ValuesIn(kHolidayRefusals), namedcases::kCaseName);
 
 // --- a write that fails ----------------------------------------------------------------------------
 
@@ -349,7 +349,7 @@ TEST(HolidayImport, AFailingCallLeavesTheListsAsTheyWere) {
     int fileErrors = 0;
     for (std::size_t n = 0;; ++n) {
         MemoryFileSystem memory;
-        LayCard(memory);
+        LayHolidayCard(memory);
         testsupport::FaultyFileSystem fs(memory);
         fs.FailCall(n, core::FileErrorCause::HardIO);
         InProcessTool tool(fs);
@@ -374,7 +374,7 @@ TEST(HolidayImport, AFailingCallLeavesTheListsAsTheyWere) {
 
 TEST(HolidayImport, AFullDiskSaysSoAndNothingIsWrittenOrKept) {
     MemoryFileSystem memory;
-    LayCard(memory);
+    LayHolidayCard(memory);
     ExpectFullDisk(memory, Importing({"--replace", "--work", "2"}),
                    "tavrel-card holidays: 有文件无法写入，什么都没有写。\n");
 }
@@ -388,7 +388,7 @@ std::string FindingLine(const std::string& where, const char* severity, const ch
 TEST(CheckAgainstACalendar, LastYearsListsAreSaidAmongTheCardsFindings) {
     MemoryFileSystem fs;
     // 02-30 is no day: the card check's finding and the calendar's sit side by side.
-    LayCard(fs, DateBytes({{1, 1}, {2, 30}, {10, 8}}));
+    LayHolidayCard(fs, DateBytes({{1, 1}, {2, 30}, {10, 8}}));
     InProcessTool tool(fs);
     const Outcome plain = RunOnCard(tool, {"check", "F"});
     const Outcome run = RunOnCard(tool, With(kCheck, {"--off", "1", "--work", "2"}));

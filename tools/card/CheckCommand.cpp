@@ -25,7 +25,7 @@ namespace {
 
 using core::Finding;
 
-nlohmann::ordered_json Json(const Finding& f) {
+nlohmann::ordered_json FindingJson(const Finding& f) {
     nlohmann::ordered_json object;
     object["code"] = f.code;
     object["severity"] = core::SeverityName(f.severity);
@@ -47,7 +47,7 @@ void Print(const std::vector<Finding>& findings, bool json) {
         return;
     }
     auto array = nlohmann::ordered_json::array();
-    for (const Finding& f : findings) array.push_back(Json(f));
+    for (const Finding& f : findings) array.push_back(FindingJson(f));
     std::cout << array.dump(2) << '\n';
 }
 

@@ -23,7 +23,7 @@ namespace cardtool {
 
 namespace {
 
-struct Options {
+struct GenerateOptions {
     std::string folder;
     std::string program;
     std::string timetable;
@@ -78,8 +78,8 @@ std::string PeriodsText(const std::vector<core::Period>& periods, const std::vec
 
 // Says why the bells were refused: periods whose bells leave the day by their names, anything else
 // as the draft says it.
-int RefuseBells(const Options& options, core::CardFileId program, const std::vector<core::Period>& periods,
-                const core::DraftRefusal& refusal) {
+int RefuseBells(const GenerateOptions& options, core::CardFileId program,
+                const std::vector<core::Period>& periods, const core::DraftRefusal& refusal) {
     const bool early = refusal.problem == core::DraftProblem::ShiftBeforeDayStart;
     if (!early && refusal.problem != core::DraftProblem::ShiftPastDayEnd)
         return Refuse("generate", program, refusal);
@@ -91,7 +91,8 @@ int RefuseBells(const Options& options, core::CardFileId program, const std::vec
 }
 
 // The bells of the timetable in the program: in place of its timers, or after them.
-std::optional<int> Generate(core::ProgramDraft& draft, const Options& options, core::CardFileId program) {
+std::optional<int> Generate(core::ProgramDraft& draft, const GenerateOptions& options,
+                            core::CardFileId program) {
     // Both inputs are read and said wrong before either stops the command.
     const auto periods = PeriodsOf(options.timetable);
     const auto rules = RulesOf(options.rules);
@@ -108,7 +109,7 @@ std::optional<int> Generate(core::ProgramDraft& draft, const Options& options, c
 }  // namespace
 
 void AddGenerateCommand(CLI::App& app, int& exitCode) {
-    auto options = std::make_shared<Options>();
+    auto options = std::make_shared<GenerateOptions>();
     CLI::App* command = app.add_subcommand(
         "generate", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把 FOLDER 中 PROGRAM 的定时设为课表的铃声。")));
     AddFolderArgument(*command, options->folder);

@@ -32,7 +32,7 @@ using namespace core::holidays;
 
 const std::string kCommand = "holidays";
 
-struct Options {
+struct HolidaysOptions {
     std::string folder;
     CalendarOptions calendar;
     bool add = false;
@@ -45,7 +45,7 @@ std::string FileName(core::CardFileId id) { return core::CardFileName(id.kind, i
 std::string ListName(int list) { return FileName({core::CardFileKind::SpecialDates, list}); }
 std::string ProgramFile(int program) { return FileName({core::CardFileKind::SpecialSchedule, program}); }
 
-void Say(const std::string& line) { std::cout << line << '\n'; }
+void PrintLine(const std::string& line) { std::cout << line << '\n'; }
 
 // " 春节": the name the calendar gives `date`, a day of `kind` first; empty when it has none.
 std::string NameOf(std::span<const HolidayDay> days, core::SpecialDate date, DayKind kind) {
@@ -61,7 +61,7 @@ std::string NameOf(std::span<const HolidayDay> days, core::SpecialDate date, Day
 // marked as diff marks them: "+" added, "-" removed, " " kept.
 void PrintList(const ListPlan& list, std::span<const HolidayDay> days) {
     const auto count = [](const auto& dates) { return std::to_string(dates.size()); };
-    Say(HolidaySentence(
+    PrintLine(HolidaySentence(
         "list.heading",
         {ListName(list.list), core::ProgramName(list.list),
          std::string(core::HolidayWord(list.takes == DayKind::Off ? "kind.off" : "kind.work")),
@@ -69,7 +69,7 @@ void PrintList(const ListPlan& list, std::span<const HolidayDay> days) {
     for (const auto& [mark, dates] :
          {std::pair{"+ ", &list.added}, {"- ", &list.removed}, {"  ", &list.kept}}) {
         for (const core::SpecialDate date : *dates)
-            Say(mark + core::DateText(date) + NameOf(days, date, list.takes));
+            PrintLine(mark + core::DateText(date) + NameOf(days, date, list.takes));
     }
 }
 
@@ -88,11 +88,12 @@ std::string ConflictText(const Conflict& conflict) {
 }
 
 void PrintPreview(const ImportPlan& plan, const CalendarYear& year) {
-    if (plan.silentProgram) Say(HolidaySentence("silent.program", {ProgramFile(plan.silentProgram->program)}));
+    if (plan.silentProgram)
+        PrintLine(HolidaySentence("silent.program", {ProgramFile(plan.silentProgram->program)}));
     for (const ListPlan& list : plan.lists) PrintList(list, year.days.days);
-    for (const Conflict& conflict : plan.conflicts) Say(ConflictText(conflict));
-    if (year.skippedEvents > 0) Say(HolidaySentence("skipped", {std::to_string(year.skippedEvents)}));
-    if (year.days.leftOut > 0) Say(HolidaySentence("left-out", {std::to_string(year.days.leftOut)}));
+    for (const Conflict& conflict : plan.conflicts) PrintLine(ConflictText(conflict));
+    if (year.skippedEvents > 0) PrintLine(HolidaySentence("skipped", {std::to_string(year.skippedEvents)}));
+    if (year.days.leftOut > 0) PrintLine(HolidaySentence("left-out", {std::to_string(year.days.leftOut)}));
 }
 
 // Says what became of each list, and of the write as a whole; gives the exit code.
@@ -108,9 +109,10 @@ int TellWrite(const ImportPlan& plan, const ImportWrite& report) {
         return kExitFailed;
     }
     for (const core::CardFileId file : report.written)
-        Say(core::SaidOf(FileName(file), core::CardWord(report.rolledBack ? "import.rolled-back" : "import.written")));
+        PrintLine(core::SaidOf(FileName(file),
+                               core::CardWord(report.rolledBack ? "import.rolled-back" : "import.written")));
     for (const ListPlan& list : plan.lists) {
-        if (!list.Changed()) Say(core::SaidOf(ListName(list.list), core::CardWord("import.unchanged")));
+        if (!list.Changed()) PrintLine(core::SaidOf(ListName(list.list), core::CardWord("import.unchanged")));
     }
     if (!report.failure) return kExitClean;
     ComplainOfWrite(kCommand, *report.failure);
@@ -120,7 +122,7 @@ int TellWrite(const ImportPlan& plan, const ImportWrite& report) {
     return kExitFileError;
 }
 
-int Import(const Options& options) {
+int Import(const HolidaysOptions& options) {
     auto choice = ListsAsked(kCommand, options.calendar);
     if (!choice || !FolderListed(kCommand, options.folder)) return kExitFailed;
     const auto year = YearAsked(kCommand, options.calendar);
@@ -151,7 +153,7 @@ int Import(const Options& options) {
         return kExitFindings;
     }
     if (options.dryRun) {
-        Say(std::string(core::CardWord("edit.dry-run")));
+        PrintLine(std::string(core::CardWord("edit.dry-run")));
         return kExitClean;
     }
     auto recorder = ToolRecorder();
@@ -162,7 +164,7 @@ int Import(const Options& options) {
 }  // namespace
 
 void AddHolidaysCommand(CLI::App& app, int& exitCode) {
-    auto options = std::make_shared<Options>();
+    auto options = std::make_shared<HolidaysOptions>();
     CLI::App* command = app.add_subcommand(
         "holidays", Tr(TAVREL_TRANSLATE_NOOP(
                         "CardTool", "把一年的放假日和调休上班日从节假日日历放入 FOLDER 的日期列表。")));

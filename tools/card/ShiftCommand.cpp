@@ -23,7 +23,7 @@ namespace cardtool {
 
 namespace {
 
-struct Options {
+struct ShiftOptions {
     std::string folder;
     std::string program;
     int minutes = 0;
@@ -54,7 +54,7 @@ struct Range {
 };
 
 // The range asked for; none after saying why on stderr.
-std::optional<Range> RangeOf(const Options& options) {
+std::optional<Range> RangeOf(const ShiftOptions& options) {
     Range range;
     const auto bad = [](const std::string& text) {
         Complain("shift", WithValue(core::CardWord("shift.bad-time"), text));
@@ -108,7 +108,7 @@ std::optional<int> Shift(core::ProgramDraft& draft, const Range& range, int minu
 }  // namespace
 
 void AddShiftCommand(CLI::App& app, int& exitCode) {
-    auto options = std::make_shared<Options>();
+    auto options = std::make_shared<ShiftOptions>();
     CLI::App* command = app.add_subcommand(
         "shift",
         Tr(TAVREL_TRANSLATE_NOOP(
