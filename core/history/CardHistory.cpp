@@ -292,8 +292,7 @@ void CardHistory::Prune() {
         users += change;
     };
     for (const Entry& entry : entries) {
-        name(entry.before, +1);
-        name(entry.after, +1);
+        for (const auto& version : {entry.before, entry.after, entry.source}) name(version, +1);
     }
     const auto total = [&] {
         std::uint64_t sum = 0;
@@ -306,9 +305,8 @@ void CardHistory::Prune() {
         if (total() <= m_cap) break;
         if (newestOfFile[entry.file] == entry.id) continue;
         m_fs.Remove(JoinPath(EntriesFolder(), EntryName(entry.id)));
-        name(entry.before, -1);
-        name(entry.after, -1);
-        for (const auto& version : {entry.before, entry.after}) {
+        for (const auto& version : {entry.before, entry.after, entry.source}) name(version, -1);
+        for (const auto& version : {entry.before, entry.after, entry.source}) {
             if (version && kept[version->sha256].second == 0) released.insert(version->sha256);
         }
     }
