@@ -35,7 +35,7 @@ struct Entry {
     std::optional<Version> after;   // none: the file is gone
     // The document the write was made from (a school's plan), kept as a content; none for a
     // write made by hand.
-    std::optional<Version> source;
+    std::optional<Version> source{};
 
     bool operator==(const Entry&) const = default;
 };
