@@ -7,11 +7,11 @@ ROOT=$(repo_root)
 # Debian packages the build, the tests and the screenshots need: lupdate and lrelease for the
 # translations (qt6-l10n-tools, found by CMake through qt6-tools-dev), the validators of the
 # desktop files, dpkg-dev for the package's dependencies, ccache to compile nothing twice, mold
-# to link the test programs in a fifth of the time.
+# to link the test programs in a fifth of the time, ninja to keep both cores compiling.
 BASE_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
                nlohmann-json3-dev libcli11-dev fonts-wqy-microhei poppler-utils
                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream dpkg-dev
-               ccache mold)
+               ccache mold ninja-build)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -44,10 +44,18 @@ compiler_cache() { command -v ccache >/dev/null && echo "-DCMAKE_CXX_COMPILER_LA
 # cross linker).
 fast_linker() { command -v mold >/dev/null && echo "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=mold"; true; }
 
+# Ninja when it is installed: make left a core idle at the end of each of the many targets.
+generator() { if command -v ninja >/dev/null; then echo Ninja; else echo "Unix Makefiles"; fi; }
+
 # configure BUILD_DIR [cmake options...]
 configure() {
   local dir=$1; shift
-  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" $(compiler_cache) "$@" >/dev/null
+  local wanted; wanted=$(generator)
+  # A folder made by the other generator is made afresh: CMake will not switch one.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx "CMAKE_GENERATOR:INTERNAL=$wanted" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+  cmake -S "$ROOT" -B "$dir" -G "$wanted" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" $(compiler_cache) "$@" >/dev/null
 }
 
 # build BUILD_DIR [targets...]

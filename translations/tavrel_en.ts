@@ -768,6 +768,10 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Let the import take away the dates of the lists that are not in the year&apos;s calendar (the lines starting with -).</translation>
     </message>
     <message>
+        <source>放假日静音：放假日期表对应的特殊程序没有文件时，写入一个没有定时的程序文件。</source>
+        <translation>Silent days off: when the days-off list&apos;s special program has no file, write it as a program file without timers.</translation>
+    </message>
+    <message>
         <source>把离范围不到 10 分钟的定时（如一节课的预备铃）也一起移动。</source>
         <translation>Also move the timers less than 10 minutes outside the range (a lesson&apos;s preparatory bell, say).</translation>
     </message>
@@ -1456,6 +1460,10 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>%1 is not a regular file: it cannot be read or written.</translation>
     </message>
     <message>
+        <source>%1 已损坏，无法使用。</source>
+        <translation>%1 is damaged and cannot be used.</translation>
+    </message>
+    <message>
         <source>在对 %1 进行访问时发生了一个不明错误。</source>
         <translation>An unknown error occurred while accessing %1.</translation>
     </message>
@@ -1652,6 +1660,14 @@ Edits the general schedule, the special schedule and the special dates that the 
     <message>
         <source>这些文件在中断后已被其他程序改过，保持现状：</source>
         <translation>These files were changed by another program after the interruption and are left as they are: </translation>
+    </message>
+    <message>
+        <source>上次被中断的多文件写入的记录已损坏，既无法补写也无法改回，没有写入任何文件，请检查：</source>
+        <translation>The record of an interrupted write of several files is damaged: it can be neither finished nor undone, and nothing was written. Please check: </translation>
+    </message>
+    <message>
+        <source>历史记录的设置无法使用（cap_megabytes 应是一个正数），仍按默认的 256 MB 上限保存：</source>
+        <translation>The history settings cannot be used (cap_megabytes must be a positive number); the history is kept under the default cap of 256 MB: </translation>
     </message>
     <message>
         <source>、</source>
@@ -1954,6 +1970,18 @@ Import anyway?</translation>
     <message>
         <source>%1 将有 %2 个日期，一个日期表最多只能有365个日期，所以不能写入。</source>
         <translation>%1 would have %2 dates; a date list holds at most 365, so it cannot be written.</translation>
+    </message>
+    <message>
+        <source>%1 有定时或无法读取，放假日不会静音，所以不能写入。请选择别的日期表，或不选“放假日静音”。</source>
+        <translation>%1 has timers or cannot be read: the days off would not be silent, so nothing can be written. Choose another date list, or clear “Silent days off”.</translation>
+    </message>
+    <message>
+        <source>放假日静音</source>
+        <translation>Silent days off</translation>
+    </message>
+    <message>
+        <source>%1：新建，没有定时，放假日不响铃</source>
+        <translation>%1: made without timers, the days off ring nothing</translation>
     </message>
     <message>
         <source>没有这个日期表：请选第一组程序到第六组程序。</source>
@@ -2262,6 +2290,10 @@ Import anyway?</translation>
         <translation>%1 runs the special schedule: %2, %3 timers.</translation>
     </message>
     <message>
+        <source>%1 静音：%2 没有定时，这一天不响铃。</source>
+        <translation>%1 is silent: %2 has no timers, nothing rings that day.</translation>
+    </message>
+    <message>
         <source>%1（%2）运行一般时程：%3，当天 %4 个定时。</source>
         <translation>%1 (%2) runs the general schedule: %3, %4 timers that day.</translation>
     </message>
@@ -2272,6 +2304,10 @@ Import anyway?</translation>
     <message>
         <source>%1 个定时</source>
         <translation>%1 timers</translation>
+    </message>
+    <message>
+        <source>静音，没有定时</source>
+        <translation>silent, no timers</translation>
     </message>
     <message>
         <source>文件已损坏</source>
@@ -2460,6 +2496,10 @@ Import anyway?</translation>
     <message>
         <source>%1：%2，这些日子运行 %3 %4（%5）</source>
         <translation>%1: %2; on these days %3 %4 runs (%5)</translation>
+    </message>
+    <message>
+        <source>%1：%2，这些日子静音（%3 %4 没有定时）</source>
+        <translation>%1: %2; these days are silent (%3 %4 has no timers)</translation>
     </message>
     <message>
         <source>审核人：____________________    日期：____________________</source>

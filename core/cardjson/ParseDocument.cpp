@@ -39,14 +39,19 @@ public:
 
     const std::optional<DocumentError>& repeated() const { return m_repeated; }
 
+    // The value the parser is at: where it stopped, when it stopped.
+    Place Here() const {
+        Place at;
+        for (const Frame& frame : m_frames) at = frame.object ? at / frame.key : at / frame.index;
+        return at;
+    }
+
 private:
     void Key(const std::string& key) {
         Frame& top = m_frames.back();
         top.key = key;
         if (top.keys.insert(key).second || m_repeated) return;
-        Place at;
-        for (const Frame& frame : m_frames) at = frame.object ? at / frame.key : at / frame.index;
-        m_repeated = DocumentError{at.pointer(), "repeated-key"};
+        m_repeated = DocumentError{Here().pointer(), "repeated-key"};
     }
 
     void ElementDone() {
@@ -57,15 +62,28 @@ private:
     std::optional<DocumentError> m_repeated;
 };
 
-// Where the parser gave up on `text`, as a person counts: line and character from 1.
-DocumentError NotJson(std::string_view text) {
-    DocumentError error{"", "bad-json"};
-    std::size_t stop = text.size();
-    try {
-        [[maybe_unused]] const Json json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        stop = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+// Where the parser gave up, in bytes from the start, and whether on a number too large for a
+// double (JSON allows any, the parser reads them as doubles) rather than on text that is not JSON.
+// Every value is taken as the parser's own acceptor takes it.
+struct StopFinder : nlohmann::detail::json_sax_acceptor<Json> {
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+        // `position` counts the bytes read: the wrong one among them, or the whole number.
+        tooLarge = e.id == 406;
+        stop = tooLarge ? position - std::min(token.size(), position) : position > 0 ? position - 1 : 0;
+        return false;
     }
+
+    std::size_t stop = 0;
+    bool tooLarge = false;
+};
+
+// Why and where the parser gave up on `text`, the place as a person counts: line and character
+// from 1. A number too large is a value out of range at its place in the document.
+DocumentError NotJson(std::string_view text, const Place& here) {
+    StopFinder finder;
+    Json::sax_parse(text, &finder);
+    DocumentError error = finder.tooLarge ? DocumentError{here.pointer(), "out-of-range"} : DocumentError{"", "bad-json"};
+    const std::size_t stop = std::min(finder.stop, text.size());
     error.line = 1;
     error.column = 1;
     for (std::size_t i = 0; i < stop; ++i) {
@@ -86,7 +104,7 @@ ParsedDocument ParseDocument(std::string_view text) {
     ParsedDocument parsed;
     parsed.json = Json::parse(text, std::ref(finder), false);
     if (parsed.json.is_discarded())
-        parsed.error = NotJson(text);
+        parsed.error = NotJson(text, finder.Here());
     else if (finder.repeated()) parsed.error = finder.repeated();
     return parsed;
 }

@@ -12,7 +12,8 @@ namespace core::cardjson {
 
 struct ParsedDocument {
     Json json;
-    // "bad-json" for text that is not JSON; "repeated-key" at the second of two equal keys.
+    // "bad-json" for text that is not JSON; "repeated-key" at the second of two equal keys;
+    // "out-of-range", with its line and column too, at a number too large for a double.
     std::optional<DocumentError> error;
 };
 

@@ -19,7 +19,8 @@ using Json = nlohmann::ordered_json;
 struct DocumentError {
     std::string pointer;  // "/programs/SCH03/timers/14/start"; "" for the whole document
     std::string problem;
-    // Where text that is not JSON stops being JSON, from 1 (the column in characters); 0 elsewhere.
+    // Where text that is not JSON stops being JSON, or a number too large to read begins, from 1
+    // (the column in characters); 0 elsewhere.
     std::size_t line = 0;
     std::size_t column = 0;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/check/CheckSteps.h"
+#include "core/check/DateResolver.h"
 
 namespace core::check {
 
@@ -81,8 +82,7 @@ void CheckDates(const Card& card, FindingList& out) {
         // A program file that is there without timers is a deliberate silence on its days; only
         // a missing one is a program forgotten.
         if (HasContent(dates) && program.state == CardFileState::Absent) out.Add(dates.id, kDatesWithoutProgram);
-        if (HasContent(dates) && program.state == CardFileState::Read && program.timers.empty())
-            out.Add(dates.id, kSilentDays);
+        if (HasContent(dates) && RingsNothing(card, n)) out.Add(dates.id, kSilentDays);
         if (HasContent(program) && KnownEmpty(dates)) out.Add(program.id, kProgramWithoutDates);
     }
     CheckListsAgainstEachOther(card, out);

@@ -19,6 +19,11 @@ DayPlan ResolveDate(const Card& card, SpecialDate date) {
     return plan;
 }
 
+bool RingsNothing(const Card& card, int program) {
+    const CardFile& file = card[{CardFileKind::SpecialSchedule, program}];
+    return file.state == CardFileState::Read && file.timers.empty();
+}
+
 std::vector<int> TimersOnWeekday(std::span<const TimerData> timers, int weekday) {
     std::vector<int> running;
     if (weekday < 0 || weekday > 6) return running;

@@ -23,6 +23,10 @@ struct DayPlan {
 // unreadable list names no day.
 DayPlan ResolveDate(const Card& card, SpecialDate date);
 
+// Whether special program `program` (0 to 5) is a file read without timers: the days of its
+// list ring nothing, on purpose. A missing program file is no such choice.
+bool RingsNothing(const Card& card, int program);
+
 // The positions (from 0) of the timers that run on `weekday` (0 Sunday ... 6 Saturday), in
 // file order.
 std::vector<int> TimersOnWeekday(std::span<const TimerData> timers, int weekday);

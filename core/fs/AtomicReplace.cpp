@@ -23,8 +23,10 @@ namespace {
 
 constexpr std::string_view kTemporarySuffix = ".tavrel-tmp";
 
-// The user knows the target, not our temporary file: every failure names the target.
+// The user knows the target, not our temporary file: every failure names the target, but a
+// source the writer found damaged (a kept copy) is named itself: the target is not to blame.
 FileError AtTarget(const Failure& failure, const std::string& target) {
+    if (failure.error && failure.error->cause() == FileErrorCause::Damaged) return *failure.error;
     return FileError(failure.error ? failure.error->cause() : FileErrorCause::Generic, target);
 }
 

@@ -24,6 +24,7 @@ enum class FileErrorCause {
     ReadBackMismatch,  // what the medium gave back after a write differs from what was written
     TooLarge,          // larger than any valid file of its kind: not ours to replace, left as it is
     NotRegularFile,    // the path names a pipe, socket, device or folder: nothing to read or write
+    Damaged,           // read whole, but not what it should hold (a kept copy, a file of the history)
 };
 
 // A failed file operation: its cause and the path of the file it concerned (empty when unknown).

@@ -1,12 +1,15 @@
 #include "core/history/CardHistory.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/fs/AtomicReplace.h"
 #include "core/fs/Path.h"
+#include "core/history/HistoryJson.h"
 #include "core/history/Sha256.h"
 
 namespace core::history {
@@ -23,13 +26,16 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// Reads a small file whole (an entry, the settings); IoFailed past `limit` bytes.
+Failure Damaged(const std::string& path) { return IoFailure(FileError(FileErrorCause::Damaged, path)); }
+
+// Reads a small file whole (an entry, the settings); Damaged past `limit` bytes: none of ours
+// is that large.
 Result<std::string> ReadSmallFile(FileSystem& fs, const std::string& path, std::uint64_t limit = 1 << 16) {
     auto opened = fs.Open(path, OpenMode::Read);
     if (!opened.ok()) return opened.failure();
     const auto length = (*opened)->Length();
     if (!length.ok()) return length.failure();
-    if (*length > limit) return IoFailure(FileError(FileErrorCause::Generic, path));
+    if (*length > limit) return Damaged(path);
     std::string text(static_cast<std::size_t>(*length), '\0');
     const auto got = ReadFully(**opened, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
     if (!got.ok()) return got.failure();
@@ -53,34 +59,45 @@ Result<std::uint64_t> ReadThrough(File& file, Use use) {
     }
 }
 
-std::optional<std::uint64_t> IdOfEntryName(const std::string& name) {
-    if (name.size() != kIdDigits + kEntrySuffix.size() || !name.ends_with(kEntrySuffix)) return std::nullopt;
-    std::uint64_t id = 0;
-    for (std::size_t k = 0; k < kIdDigits; ++k) {
-        if (name[k] < '0' || name[k] > '9') return std::nullopt;
-        id = id * 10 + static_cast<std::uint64_t>(name[k] - '0');
-    }
-    return id;
-}
-
+// An entry's name: its id in at least kIdDigits digits, more as ids grow (no width caps them).
 std::string EntryName(std::uint64_t id) {
     std::string digits = std::to_string(id);
     if (digits.size() < kIdDigits) digits.insert(0, kIdDigits - digits.size(), '0');
     return digits + std::string(kEntrySuffix);
 }
 
+// The id an entry's name gives; none for any other name, so that one id has one name.
+std::optional<std::uint64_t> IdOfEntryName(const std::string& name) {
+    if (!name.ends_with(kEntrySuffix)) return std::nullopt;
+    const std::string_view digits(name.data(), name.size() - kEntrySuffix.size());
+    std::uint64_t id = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (error != std::errc() || end != digits.data() + digits.size() || EntryName(id) != name) return std::nullopt;
+    return id;
+}
+
 }  // namespace
 
-std::uint64_t CapOfRoot(FileSystem& fs, const std::optional<std::string>& root) {
-    if (!root) return kDefaultCapBytes;
-    const auto text = ReadSmallFile(fs, JoinPath(*root, "settings.json"));
-    if (!text.ok()) return kDefaultCapBytes;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object() || !json.contains("cap_megabytes") || !json["cap_megabytes"].is_number() ||
-        json["cap_megabytes"].get<double>() <= 0) {
-        return kDefaultCapBytes;
+HistoryCap CapOfRoot(FileSystem& fs, const std::optional<std::string>& root) {
+    if (!root) return {};
+    const std::string path = JoinPath(*root, "settings.json");
+    const auto text = ReadSmallFile(fs, path);
+    // A file that cannot be opened names nothing (a history that cannot be read is told when it
+    // is written); one that is there is read as written.
+    if (!text.ok()) {
+        if (text.error() && text.error()->cause() == FileErrorCause::Damaged) return {kDefaultCapBytes, path};
+        return {};
     }
-    return static_cast<std::uint64_t>(json["cap_megabytes"].get<double>() * 1024 * 1024);
+    const auto json = ParseHistoryJson(*text);
+    if (!json || !json->is_object()) return {kDefaultCapBytes, path};
+    const auto given = json->find("cap_megabytes");
+    if (given == json->end()) return {};
+    if (!given->is_number() || !(given->get<double>() > 0)) return {kDefaultCapBytes, path};
+    // Past what 64 bits count there is no cap: nothing this computer holds reaches it.
+    const double bytes = given->get<double>() * 1024 * 1024;
+    constexpr double kPastAnyCount = 18446744073709551616.0;  // 2^64
+    if (bytes >= kPastAnyCount) return {std::numeric_limits<std::uint64_t>::max(), std::nullopt};
+    return {static_cast<std::uint64_t>(bytes), std::nullopt};
 }
 
 CardHistory::CardHistory(FileSystem& fs, std::optional<std::string> root, const std::string& cardFolder,
@@ -140,7 +157,7 @@ Result<Entry> CardHistory::FindEntry(std::uint64_t id) {
     const auto text = ReadSmallFile(m_fs, path);
     if (!text.ok()) return text.failure();
     auto entry = DecodeEntry(*text);
-    if (!entry || entry->id != id) return IoFailure(FileError(FileErrorCause::Generic, path));
+    if (!entry || entry->id != id) return Damaged(path);
     return *entry;
 }
 
@@ -203,7 +220,7 @@ Result<std::optional<CardPlan>> CardHistory::PendingPlan() {
     }
     auto plan = DecodePlan(*text);
     // Written in one step, so it always reads; anything else is not one of ours.
-    if (!plan) return IoFailure(FileError(FileErrorCause::Generic, path));
+    if (!plan) return Damaged(path);
     return std::optional<CardPlan>(std::move(*plan));
 }
 
@@ -225,7 +242,7 @@ Result<> CardHistory::ReadVersionInPieces(const Version& version, const PieceUse
     const std::string path = ObjectPath(version.sha256);
     auto opened = m_fs.Open(path, OpenMode::Read);
     if (!opened.ok()) return opened.failure();
-    const Failure damaged = IoFailure(FileError(FileErrorCause::Generic, path));
+    const Failure damaged = Damaged(path);
     Sha256 hash;
     std::uint64_t total = 0;
     const auto read = ReadThrough(**opened, [&](std::span<const std::uint8_t> piece) {
@@ -255,7 +272,10 @@ Result<std::uint64_t> CardHistory::Add(Entry entry) {
     if (!names.ok()) return names.failure();
     std::uint64_t next = 1;
     for (const std::string& name : *names) {
-        if (const auto id = IdOfEntryName(name)) next = std::max(next, *id + 1);
+        // The largest id has no next: entries go on below it rather than wrap to 0.
+        if (const auto id = IdOfEntryName(name); id && *id < std::numeric_limits<std::uint64_t>::max()) {
+            next = std::max(next, *id + 1);
+        }
     }
     // Another writer may take an id first: then the next one.
     for (int attempt = 0; attempt < 64; ++attempt, ++next) {
@@ -313,7 +333,7 @@ void CardHistory::Prune() {
     // A plan's contents stay until it is finished or undone.
     if (const auto plan = PendingPlan(); plan.ok() && *plan) {
         for (const Entry& change : (*plan)->changes) {
-            for (const auto& version : {change.before, change.after}) {
+            for (const auto& version : {change.before, change.after, change.source}) {
                 if (version) released.erase(version->sha256);
             }
         }

@@ -86,8 +86,14 @@ private:
     std::uint64_t m_cap;
 };
 
-// The cap of a card's history: "cap_megabytes" in <root>/settings.json when it names one,
-// otherwise kDefaultCapBytes.
-std::uint64_t CapOfRoot(FileSystem& fs, const std::optional<std::string>& root);
+// The cap of the histories under a root: "cap_megabytes" in <root>/settings.json when it names
+// a positive number (one too large for 64 bits of bytes: no cap), otherwise kDefaultCapBytes.
+struct HistoryCap {
+    std::uint64_t bytes = kDefaultCapBytes;
+    // The settings file, when it is there but names no cap that can be used: the default holds
+    // and the user is told.
+    std::optional<std::string> refused;
+};
+HistoryCap CapOfRoot(FileSystem& fs, const std::optional<std::string>& root);
 
 }  // namespace core::history

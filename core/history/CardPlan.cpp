@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/history/HistoryJson.h"
+
 namespace core::history {
 
 std::string_view SettlementKey(PlanOutcome outcome) {
@@ -9,6 +11,8 @@ std::string_view SettlementKey(PlanOutcome outcome) {
     case PlanOutcome::Finished: return "plan.finished";
     case PlanOutcome::RolledBack: return "plan.rolled-back";
     case PlanOutcome::Unsettled: return "plan.unsettled";
+    case PlanOutcome::Damaged: return "plan.damaged";
+    case PlanOutcome::SettingsRefused: return "settings.refused";
     case PlanOutcome::None: break;
     }
     return {};
@@ -21,11 +25,11 @@ std::string EncodePlan(const CardPlan& plan) {
 }
 
 std::optional<CardPlan> DecodePlan(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_array()) return std::nullopt;
+    const auto json = ParseHistoryJson(text);
+    if (!json || !json->is_array()) return std::nullopt;
     CardPlan plan;
-    for (const auto& item : json) {
-        auto change = DecodeEntry(item.dump());
+    for (const auto& item : *json) {
+        auto change = DecodeEntryJson(item);
         if (!change) return std::nullopt;
         plan.changes.push_back(std::move(*change));
     }

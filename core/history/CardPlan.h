@@ -17,16 +17,19 @@ struct CardPlan {
     std::vector<Entry> changes;  // ids unused; the command and the moment are the plan's
 };
 
-// What the next command did with a plan it found pending.
+// What the next command did with a plan it found pending. The history's settings it could not
+// use are told the same way, before the command's own output, on every command.
 enum class PlanOutcome {
     None,        // there was none (or a writer at work holds it)
     Finished,    // every file holds its new content now
     RolledBack,  // it could not be finished: every file it changed holds its old content again
     Unsettled,   // neither could be done (a file busy, the card gone): the plan stays for next time
+    Damaged,     // the plan does not read (no plan of ours): nothing was written, it stays for a person
+    SettingsRefused,  // the settings name no cap that can be used: the default holds
 };
 struct PlanSettlement {
     PlanOutcome outcome = PlanOutcome::None;
-    std::vector<std::string> files;  // the plan's files by name: "SCH01.DAT"
+    std::vector<std::string> files;  // the plan's files by name: "SCH01.DAT"; Damaged, SettingsRefused: its path
     std::vector<std::string> left;   // changed by another program since: left as they are
 };
 // The key of the sentence that says an outcome: "plan.finished"... (empty for None).

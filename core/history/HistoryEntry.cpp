@@ -5,6 +5,8 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "core/history/HistoryJson.h"
+
 namespace core::history {
 
 namespace {
@@ -121,7 +123,12 @@ std::string EncodeEntry(const Entry& entry) {
 }
 
 std::optional<Entry> DecodeEntry(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
+    const auto json = ParseHistoryJson(text);
+    if (!json) return std::nullopt;
+    return DecodeEntryJson(*json);
+}
+
+std::optional<Entry> DecodeEntryJson(const Json& json) {
     if (!json.is_object()) return std::nullopt;
     for (const char* key : {"id", "unix_ms", "file", "command", "before", "after"}) {
         if (!json.contains(key)) return std::nullopt;
@@ -143,7 +150,8 @@ std::optional<Entry> DecodeEntry(std::string_view text) {
 }
 
 std::string IsoLocalTime(std::int64_t unixMillis) {
-    const std::time_t seconds = static_cast<std::time_t>(unixMillis >= 0 ? unixMillis / 1000 : (unixMillis - 999) / 1000);
+    // Rounded down, without the overflow of (unixMillis - 999) at the earliest moment an entry can name.
+    const std::time_t seconds = static_cast<std::time_t>(unixMillis / 1000 - (unixMillis % 1000 < 0 ? 1 : 0));
     const std::tm local = LocalTime(seconds);
     const std::int64_t offset = LocalOffset(seconds);
     const std::int64_t minutes = (offset < 0 ? -offset : offset) / 60;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ struct Entry {
 // An entry as stored (one JSON object), and back; none when the text is not one.
 std::string EncodeEntry(const Entry& entry);
 std::optional<Entry> DecodeEntry(std::string_view text);
+// The same for an entry already parsed (one of a plan's).
+std::optional<Entry> DecodeEntryJson(const nlohmann::json& json);
 
 // "2026-12-11T14:40:12+08:00": a moment in local time, ISO 8601 with its offset.
 std::string IsoLocalTime(std::int64_t unixMillis);

@@ -80,7 +80,11 @@ PlanSettlement SettlePendingPlan(WriteRecorder& recorder, const std::string& car
     if (!recorder.Root()) return {};
     CardHistory history = recorder.HistoryOf(cardFolder);
     // Most cards have none: one failed open says so, without making any folder.
-    if (const auto plan = history.PendingPlan(); !plan.ok() || !*plan) return {};
+    if (const auto plan = history.PendingPlan(); !plan.ok() || !*plan) {
+        const auto& error = plan.error();
+        if (error && error->cause() == FileErrorCause::Damaged) return {PlanOutcome::Damaged, {error->path()}, {}};
+        return {};
+    }
     auto hold = history.HoldPlans();
     if (!hold.ok()) return {};  // the writer is still at work, or the history cannot be used
     const auto plan = history.PendingPlan();  // it may have finished meanwhile

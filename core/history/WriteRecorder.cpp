@@ -12,7 +12,7 @@ WriteRecorder::WriteRecorder(FileSystem& card, std::optional<std::string> root, 
     : m_card(card), m_root(std::move(root)), m_history(history) {}
 
 CardHistory WriteRecorder::HistoryOf(const std::string& cardFolder) const {
-    return CardHistory(m_history, m_root, cardFolder, CapOfRoot(m_history, m_root));
+    return CardHistory(m_history, m_root, cardFolder, CapOfRoot(m_history, m_root).bytes);
 }
 
 void WriteRecorder::KeepSource(const std::string& cardFolder, std::span<const std::uint8_t> bytes) {
@@ -29,6 +29,12 @@ bool WriteRecorder::TakeMissedCopy() {
 }
 
 void WriteRecorder::SettlePending(const std::string& cardFolder) {
+    if (!m_settingsTold) {
+        m_settingsTold = true;
+        if (auto refused = CapOfRoot(m_history, m_root).refused) {
+            m_settled.push_back({PlanOutcome::SettingsRefused, {std::move(*refused)}, {}});
+        }
+    }
     PlanSettlement settled = SettlePendingPlan(*this, cardFolder);
     if (settled.outcome != PlanOutcome::None) m_settled.push_back(std::move(settled));
 }

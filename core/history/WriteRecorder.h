@@ -67,7 +67,8 @@ public:
 
     // Finishes or undoes a write of several files of the card in `cardFolder` that was cut short
     // (SettlePendingPlan), for the next TakeSettlements to tell. Every command that opens a card
-    // calls it first; a card without such a write costs one failed open in the history.
+    // calls it first; a card without such a write costs one failed open in the history. The
+    // first call also tells settings that name no usable cap (PlanOutcome::SettingsRefused).
     void SettlePending(const std::string& cardFolder);
     // What SettlePending did since the last call, one settlement a plan; asking clears it.
     std::vector<PlanSettlement> TakeSettlements();
@@ -82,6 +83,7 @@ private:
     std::optional<std::string> m_root;
     FileSystem& m_history;
     bool m_missed = false;
+    bool m_settingsTold = false;
     std::vector<PlanSettlement> m_settled;
     std::optional<Version> m_source;
 };

@@ -76,8 +76,9 @@ void FindConflicts(const Card& card, ImportPlan& plan, std::span<const HolidayDa
             }
         }
         // A program file without timers silences the list's days on purpose; a missing one is
-        // a program forgotten.
-        if (!list.dates.empty() && card[SpecialProgram(list.list)].state == CardFileState::Absent) {
+        // a program forgotten, unless the import makes it.
+        const bool programMade = plan.silentProgram && plan.silentProgram->program == list.list;
+        if (!list.dates.empty() && card[SpecialProgram(list.list)].state == CardFileState::Absent && !programMade) {
             plan.conflicts.push_back({ConflictKind::ListWithoutProgram, list.list, std::nullopt, std::nullopt, 0});
         }
         if (list.dates.size() > kMaxSpecialDates) {
@@ -88,14 +89,27 @@ void FindConflicts(const Card& card, ImportPlan& plan, std::span<const HolidayDa
 
 bool Usable(const CardFile& file) { return file.state == CardFileState::Read || file.state == CardFileState::Absent; }
 
+// Silent days off: a program file without timers where the off list's program has none; one that
+// has timers, or cannot be read, would ring on them and stops the import.
+void PlanSilence(const Card& card, int offList, ImportPlan& plan) {
+    const CardFile& program = card[SpecialProgram(offList)];
+    if (program.state == CardFileState::Absent) {
+        plan.silentProgram = SilentProgram{offList, SilentProgramFile(static_cast<std::uint16_t>(offList))};
+    } else if (program.state != CardFileState::Read || !program.timers.empty()) {
+        plan.conflicts.push_back({ConflictKind::ProgramRings, offList, std::nullopt, std::nullopt, program.timers.size()});
+    }
+}
+
 }  // namespace
 
 bool ImportPlan::CanWrite() const {
-    return !refusal && std::ranges::none_of(conflicts, [](const Conflict& c) { return c.kind == ConflictKind::TooManyDays; });
+    return !refusal && std::ranges::none_of(conflicts, [](const Conflict& c) {
+               return c.kind == ConflictKind::TooManyDays || c.kind == ConflictKind::ProgramRings;
+           });
 }
 
 bool ImportPlan::Changes() const {
-    return std::ranges::any_of(lists, [](const ListPlan& list) { return list.Changed(); });
+    return silentProgram || std::ranges::any_of(lists, [](const ListPlan& list) { return list.Changed(); });
 }
 
 ImportPlan PlanImport(const Card& card, std::span<const HolidayDay> days, const ImportChoice& choice) {
@@ -117,6 +131,7 @@ ImportPlan PlanImport(const Card& card, std::span<const HolidayDay> days, const 
     for (const auto& [list, kind] : targets) {
         plan.lists.push_back(PlanList(card[DateList(list)], list, kind, DatesOf(days, kind), choice.mode));
     }
+    if (choice.silentDaysOff) PlanSilence(card, choice.offList, plan);
     FindConflicts(card, plan, days);
     return plan;
 }

@@ -22,6 +22,15 @@ struct ImportChoice {
     int offList = 0;
     std::optional<int> workList;  // none: make-up workdays are not imported
     ImportMode mode = ImportMode::Replace;
+    // The days off ring nothing: the off list's special program is made a program file without
+    // timers when it has no file. A program with timers is not emptied: it stops the import.
+    bool silentDaysOff = false;
+};
+
+// The special program file an import makes so that its list's days ring nothing.
+struct SilentProgram {
+    int program = 0;                  // numbered as the lists
+    std::vector<std::uint8_t> bytes;  // a program file without timers
 };
 
 // What the import does to one list. A list it changes is in calendar order afterwards, so that
@@ -45,6 +54,8 @@ enum class ConflictKind {
     InTwoLists,          // a day that would then be in two lists
     ListWithoutProgram,  // a list with dates whose special program file is missing
     TooManyDays,         // a list of more than 365 days: not written
+    ProgramRings,        // the days off are to be silent, but the list's special program has
+                         // timers (count) or cannot be read: not written
 };
 
 struct Conflict {
@@ -70,8 +81,9 @@ struct ImportPlan {
     int refusedList = -1;          // ListUnreadable: which
     std::vector<ListPlan> lists;   // the off list, then the work list when chosen
     std::vector<Conflict> conflicts;
+    std::optional<SilentProgram> silentProgram;  // made last, when the days off are to be silent
 
-    // No refusal and no list too long to be written.
+    // No refusal, no list too long to be written and no days off that would ring.
     bool CanWrite() const;
     // Whether any list would be written.
     bool Changes() const;

@@ -15,8 +15,10 @@ namespace core::holidays {
 // What writing an import did.
 struct ImportWrite {
     bool refused = false;                 // the plan cannot be written (ImportPlan::CanWrite): nothing written
-    std::optional<int> changedMeanwhile;  // a list changed since the plan was made: nothing written
-    std::vector<int> written;             // the lists written, in the plan's order
+    // A file changed (or made) since the plan was made: nothing written.
+    std::optional<CardFileId> changedMeanwhile;
+    std::vector<CardFileId> written;  // the files written: the lists in the plan's order, then the
+                                      // silent program
     std::optional<Failure> failure;       // the list that could not be held or written
     bool rolledBack = false;              // after the failure, the lists written got their old contents back
     std::vector<std::string> left;        // files the roll-back found changed by another program
@@ -27,11 +29,11 @@ struct ImportWrite {
     std::vector<history::PlanSettlement> settled;
 };
 
-// Writes the lists of `plan` that change into the card in `folder`, all or nothing as the next
+// Writes the silent program and the lists of `plan` that change into the card in `folder`, all or nothing as the next
 // command sees it (history::WriteAllOrNothing), each recorded in the card's history as a holiday
 // import through `recorder`. A write of several files left half-way on that card is settled
-// first. Every list is held before the first is written; one that is busy, larger than any valid
-// list, or no longer what the plan was made from stops the import with nothing written.
+// first. Every file is held before the first is written; one that is busy, larger than any valid
+// one, or no longer what the plan was made from stops the import with nothing written.
 ImportWrite WriteImport(FileSystem& fs, const std::string& folder, const ImportPlan& plan,
                         history::WriteRecorder& recorder);
 

@@ -50,6 +50,8 @@ using ScheduleHeaderBytes = std::array<std::uint8_t, kScheduleHeaderSize>;
 ScheduleHeaderBytes EncodeScheduleHeader(const ScheduleHeader& header);
 // Decodes a header from the bytes present; bytes past the end read as 0.
 ScheduleHeader DecodeScheduleHeader(std::span<const std::uint8_t> bytes);
+// A program file without timers: its days ring nothing on purpose.
+std::vector<std::uint8_t> SilentProgramFile(std::uint16_t program);
 
 // A timer as the pages hand it to the store: the record, the music list in play order and the
 // medium of those files. The store writes one entry for each of the first record.musicCount

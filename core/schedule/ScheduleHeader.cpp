@@ -18,6 +18,13 @@ ScheduleHeaderBytes EncodeScheduleHeader(const ScheduleHeader& h) {
     return b;
 }
 
+std::vector<std::uint8_t> SilentProgramFile(std::uint16_t program) {
+    ScheduleHeader header;
+    header.program = program;
+    const ScheduleHeaderBytes bytes = EncodeScheduleHeader(header);
+    return {bytes.begin(), bytes.end()};
+}
+
 ScheduleHeader DecodeScheduleHeader(std::span<const std::uint8_t> bytes) {
     ScheduleHeaderBytes b{};
     std::copy_n(bytes.begin(), std::min(bytes.size(), b.size()), b.begin());

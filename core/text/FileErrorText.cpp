@@ -37,6 +37,7 @@ const char* Template(FileErrorCause cause) {
         return TAVREL_TRANSLATE_NOOP("FileError", "%1 比任何有效的卡文件都大，已保持原样，没有写入。");
     case FileErrorCause::NotRegularFile:
         return TAVREL_TRANSLATE_NOOP("FileError", "%1 不是一个普通文件，无法读写。");
+    case FileErrorCause::Damaged: return TAVREL_TRANSLATE_NOOP("FileError", "%1 已损坏，无法使用。");
     case FileErrorCause::Generic: break;
     }
     return TAVREL_TRANSLATE_NOOP("FileError", "在对 %1 进行访问时发生了一个不明错误。");

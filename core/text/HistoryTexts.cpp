@@ -38,6 +38,12 @@ constexpr KeyedText kWords[] = {
      TAVREL_TRANSLATE_NOOP("History", "上次被中断的多文件写入既无法完成也无法改回，下次打开这张卡时会再试：")},
     {"plan.separator", TAVREL_TRANSLATE_NOOP("History", "、")},  // between the files a sentence names
     {"plan.left", TAVREL_TRANSLATE_NOOP("History", "这些文件在中断后已被其他程序改过，保持现状：")},
+    {"plan.damaged",
+     TAVREL_TRANSLATE_NOOP("History",
+                           "上次被中断的多文件写入的记录已损坏，既无法补写也无法改回，没有写入任何文件，请检查：")},
+    {"settings.refused",
+     TAVREL_TRANSLATE_NOOP("History",
+                           "历史记录的设置无法使用（cap_megabytes 应是一个正数），仍按默认的 256 MB 上限保存：")},
     {"error.no-place",
      TAVREL_TRANSLATE_NOOP("History", "这台电脑上没有保存历史记录的位置（请设置 TAVREL_HISTORY）。")},
     {"error.no-entry", TAVREL_TRANSLATE_NOOP("History", "没有这条历史记录：")},

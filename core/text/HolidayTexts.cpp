@@ -34,6 +34,11 @@ constexpr KeyedText kWords[] = {
      TAVREL_TRANSLATE_NOOP("Holidays", "%1 将有日期，但对应的特殊程序没有定时。")},
     {"conflict.too-many-days",
      TAVREL_TRANSLATE_NOOP("Holidays", "%1 将有 %2 个日期，一个日期表最多只能有365个日期，所以不能写入。")},
+    {"conflict.program-rings",
+     TAVREL_TRANSLATE_NOOP("Holidays", "%1 有定时或无法读取，放假日不会静音，所以不能写入。请选择别的日期表，或不选“放假日静音”。")},
+    // 放假日静音: the days off ring nothing, through a special program without timers.
+    {"silent", TAVREL_TRANSLATE_NOOP("Holidays", "放假日静音")},
+    {"silent.program", TAVREL_TRANSLATE_NOOP("Holidays", "%1：新建，没有定时，放假日不响铃")},
     {"refusal.no-such-list", TAVREL_TRANSLATE_NOOP("Holidays", "没有这个日期表：请选第一组程序到第六组程序。")},
     {"refusal.same-list", TAVREL_TRANSLATE_NOOP("Holidays", "放假和调休上班不能导入同一个日期表。")},
     {"refusal.list-unreadable", TAVREL_TRANSLATE_NOOP("Holidays", "%1 已损坏或无法读取，不能导入。")},

@@ -149,6 +149,13 @@ void DayView::Fill() {
     if (!plan.General()) {
         const core::CardFileId file{core::CardFileKind::SpecialSchedule, plan.specialPrograms.front()};
         std::vector<TimerRef> timers = ProgramTimers(overview->card, file);
+        if (core::RingsNothing(overview->card, file.program)) {
+            m_text->setText(QCoreApplication::translate("Overview", "%1 静音：%2 没有定时，这一天不响铃。")
+                                .arg(when, ProgramTitle(file)));
+            ShowTimers({});
+            m_day->Show({}, {{when, -1}});
+            return;
+        }
         m_text->setText(QCoreApplication::translate("Overview", "%1 运行特殊时程：%2，%3 个定时。")
                             .arg(when, ProgramTitle(file))
                             .arg(timers.size()));

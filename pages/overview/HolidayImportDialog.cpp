@@ -1,6 +1,7 @@
 #include "pages/overview/HolidayImportDialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -45,9 +46,9 @@ QString HolidayText(std::string_view key) { return QString::fromStdString(Holida
 
 QString ProgramText(int list) { return QCoreApplication::translate("Program", core::ProgramName(list)); }
 
-QString DateListName(int list) {
-    return QString::fromStdString(core::CardFileName(core::CardFileKind::SpecialDates, list));
-}
+QString FileName(core::CardFileId id) { return QString::fromStdString(core::CardFileName(id.kind, id.program)); }
+
+QString DateListName(int list) { return FileName({core::CardFileKind::SpecialDates, list}); }
 
 core::SpecialDate DateOf(const core::holidays::HolidayDay& day) {
     return {static_cast<std::uint8_t>(day.month), static_cast<std::uint8_t>(day.day)};
@@ -115,6 +116,10 @@ void HolidayImportDialog::BuildControls() {
     modeRow->addStretch(1);
     form->addRow(QCoreApplication::translate("HolidayImport", "导入方式："), modeRow);
 
+    m_silent = Tagged(new QCheckBox(HolidayText("silent"), this), kHolidaySilent);
+    m_silent->setChecked(true);
+    form->addRow(QString(), m_silent);
+
     m_notes = Tagged(new QLabel(this), kHolidayNotes);
     layout->addWidget(m_notes);
 
@@ -179,6 +184,7 @@ void HolidayImportDialog::BuildControls() {
     connect(m_workList, &QComboBox::activated, this, [this] { m_listsPicked = true; });
     connect(m_workList, &QComboBox::currentIndexChanged, this, [this] { Replan(); });
     connect(m_mode, &QButtonGroup::idClicked, this, [this] { Replan(); });
+    connect(m_silent, &QCheckBox::toggled, this, [this] { Replan(); });
     const auto moveSelected = [this](QListWidget* list, DayKind kind) {
         QList<int> rows;
         for (const QListWidgetItem* item : list->selectedItems()) rows.append(list->row(item));
@@ -317,6 +323,7 @@ std::optional<CalendarChoice> HolidayImportDialog::Choice() const {
     choice.days = m_days;
     choice.offList = m_offList->currentData().toInt();
     if (const int work = m_workList->currentData().toInt(); work >= 0) choice.workList = work;
+    choice.silentDaysOff = m_silent->isEnabled() && m_silent->isChecked();
     return choice;
 }
 
@@ -334,6 +341,11 @@ QString HolidayImportDialog::DatesText(const std::vector<core::SpecialDate>& dat
 
 void HolidayImportDialog::Replan() {
     if (m_preview == nullptr) return;
+    // A list whose program rings has bells on its days on purpose: silence is not offered there.
+    const int offList = m_offList->currentData().toInt();
+    const core::CardFile& offProgram = m_card[{core::CardFileKind::SpecialSchedule, offList}];
+    m_silent->setEnabled(m_offList->currentIndex() < 0 || offProgram.state != core::CardFileState::Read ||
+                         offProgram.timers.empty());
     const std::optional<CalendarChoice> choice = Choice();
     m_plan = {};
     QStringList lines;
@@ -342,6 +354,7 @@ void HolidayImportDialog::Replan() {
         importChoice.offList = choice->offList;
         importChoice.workList = choice->workList;
         importChoice.mode = static_cast<core::holidays::ImportMode>(m_mode->checkedId());
+        importChoice.silentDaysOff = choice->silentDaysOff;
         m_plan = core::holidays::PlanImport(m_card, choice->days, importChoice);
     }
     if (!m_days.empty() && m_offList->currentIndex() < 0)
@@ -353,6 +366,9 @@ void HolidayImportDialog::Replan() {
                               : "refusal.list-unreadable";
         lines << HolidayText(key).arg(DateListName(m_plan.refusedList));
     }
+    if (m_plan.silentProgram)
+        lines << HolidayText("silent.program")
+                     .arg(FileName({core::CardFileKind::SpecialSchedule, m_plan.silentProgram->program}));
     for (const core::holidays::ListPlan& list : m_plan.lists) {
         lines << QCoreApplication::translate("HolidayImport", "%1，%2：")
                      .arg(ListTitle(list.list),
@@ -385,6 +401,10 @@ void HolidayImportDialog::Replan() {
             break;
         case core::holidays::ConflictKind::TooManyDays:
             lines << HolidayText("conflict.too-many-days").arg(ListTitle(conflict.list)).arg(conflict.count);
+            break;
+        case core::holidays::ConflictKind::ProgramRings:
+            lines << HolidayText("conflict.program-rings")
+                         .arg(FileName({core::CardFileKind::SpecialSchedule, conflict.list}));
             break;
         }
     }
@@ -427,16 +447,16 @@ void HolidayImportDialog::Import() {
 bool HolidayImportDialog::ReportWrite(const core::holidays::ImportWrite& written) {
     for (const QString& settled : SettlementMessages(written.settled)) m_dialogs.ShowMessage(this, settled);
     if (written.changedMeanwhile) {
-        m_dialogs.ShowMessage(this,
-                              HolidayText("changed-meanwhile").arg(DateListName(*written.changedMeanwhile)));
+        m_dialogs.ShowMessage(this, HolidayText("changed-meanwhile").arg(FileName(*written.changedMeanwhile)));
         return false;
     }
     if (written.failure) {
-        const int list = written.written.empty() ? m_plan.lists.front().list : written.written.back();
-        m_dialogs.ShowFileError(
-            this, written.failure->error.value_or(
-                      core::FileError(core::FileErrorCause::Generic,
-                                      core::CardFilePath(m_folder, core::CardFileKind::SpecialDates, list))));
+        const core::CardFileId file = written.written.empty()
+                                          ? core::CardFileId{core::CardFileKind::SpecialDates, m_plan.lists.front().list}
+                                          : written.written.back();
+        m_dialogs.ShowFileError(this, written.failure->error.value_or(core::FileError(
+                                          core::FileErrorCause::Generic,
+                                          core::CardFilePath(m_folder, file.kind, file.program))));
         QString what = written.rolledBack
                            ? QCoreApplication::translate("HolidayImport",
                                                          "已写入的日期表又改回了原来的内容，节假日没有导入。")
@@ -453,7 +473,7 @@ bool HolidayImportDialog::ReportWrite(const core::holidays::ImportWrite& written
     if (written.refused) return false;
     if (written.noHistoryCopy) m_dialogs.ShowMessage(this, NoHistoryCopyMessage());
     QStringList files;
-    for (const int list : written.written) files << DateListName(list);
+    for (const core::CardFileId file : written.written) files << FileName(file);
     m_dialogs.ShowMessage(this, QCoreApplication::translate("HolidayImport", "节假日已导入：%1。")
                                     .arg(files.join(QCoreApplication::translate("HolidayImport", "、"))));
     return true;

@@ -17,6 +17,7 @@
 #include "ui/Dialogs.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -33,6 +34,7 @@ struct CalendarChoice {
     std::vector<core::holidays::HolidayDay> days;
     int offList = 0;
     std::optional<int> workList;
+    bool silentDaysOff = false;
 };
 
 // "导入节假日": a year's public holidays and make-up workdays, built in or from a calendar file,
@@ -42,7 +44,9 @@ struct CalendarChoice {
 // "只检查" writes nothing and hands the calendar to the overview's findings. The days off go by
 // default into the list already holding most of them, else into an empty list whose special
 // program is silent; never into a list holding other days unless the person picks it, and days a
-// replace would take away are named and taken only on the person's word.
+// replace would take away are named and taken only on the person's word. "放假日静音" (on unless the
+// list's special program has timers) makes that program a file without timers, so the days off
+// ring nothing.
 class HolidayImportDialog : public QDialog {
     Q_OBJECT
 
@@ -106,6 +110,7 @@ private:
     QComboBox* m_offList = nullptr;
     QComboBox* m_workList = nullptr;
     QButtonGroup* m_mode = nullptr;
+    QCheckBox* m_silent = nullptr;
     QLabel* m_notes = nullptr;
     QLabel* m_offTitle = nullptr;
     QLabel* m_workTitle = nullptr;

@@ -42,5 +42,6 @@ inline constexpr int kHolidayPreview = 2072;
 inline constexpr int kHolidayImport = 2073;
 inline constexpr int kHolidayCheckOnly = 2074;
 inline constexpr int kHolidayCancel = 2075;
+inline constexpr int kHolidaySilent = 2076;
 
 }  // namespace pages::overview_ids

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "core/check/DateResolver.h"
 #include "core/text/ProgramNames.h"
 #include "pages/overview/WeekView.h"
 
@@ -195,6 +196,9 @@ QString StateText(const core::CardFile& file) {
     switch (file.state) {
     case core::CardFileState::Absent: return QCoreApplication::translate("Overview", "无此文件");
     case core::CardFileState::Read:
+        // A special program without timers is there to keep its days silent.
+        if (file.timers.empty() && file.id.kind == core::CardFileKind::SpecialSchedule)
+            return QCoreApplication::translate("Overview", "静音，没有定时");
         return QCoreApplication::translate("Overview", "%1 个定时").arg(file.timers.size());
     case core::CardFileState::Damaged: return QCoreApplication::translate("Overview", "文件已损坏");
     case core::CardFileState::Busy: return QCoreApplication::translate("Overview", "文件被其他程序占用");
@@ -247,13 +251,15 @@ void WriteDateCalendar(ReportPages& pages, const core::Card& card) {
         const QString held = file.state == core::CardFileState::Read
                                  ? QCoreApplication::translate("Overview", "%1 个日期").arg(file.dates.size())
                                  : StateText(file);
-        // A date list chooses the special program of its number for its days.
-        pages.Line(
-            QCoreApplication::translate("Overview", "%1：%2，这些日子运行 %3 %4（%5）")
-                .arg(QString::fromStdString(core::CardFileName(core::CardFileKind::SpecialDates, list)), held,
-                     ProgramFileName(program),
-                     QCoreApplication::translate("Program", core::ProgramName(list)),
-                     StateText(card[program])));
+        // A date list chooses the special program of its number for its days; one without timers
+        // silences them.
+        const QString listName = QString::fromStdString(core::CardFileName(core::CardFileKind::SpecialDates, list));
+        const QString programName = QCoreApplication::translate("Program", core::ProgramName(list));
+        pages.Line(core::RingsNothing(card, list)
+                       ? QCoreApplication::translate("Overview", "%1：%2，这些日子静音（%3 %4 没有定时）")
+                             .arg(listName, held, ProgramFileName(program), programName)
+                       : QCoreApplication::translate("Overview", "%1：%2，这些日子运行 %3 %4（%5）")
+                             .arg(listName, held, ProgramFileName(program), programName, StateText(card[program])));
     }
     const qreal labelWidth = 40;
     const qreal cell = (pages.Width() - labelWidth) / 31;

@@ -106,6 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MusicNameTooLong",
                 R"({"start": {"music": [")" + std::string(261, 'a') + R"("]}})",
                 {"/start/music/0", "name-too-long"}},
+        BadCase{"SecondsTooLargeForADouble",
+                R"({"end": {"seconds": 1e400}})",
+                {"/end/seconds", "out-of-range", 1, 21}},
+        BadCase{"ZoneTooLargeForADouble",
+                "{\"end\": {\"zones\": [1,\n  2e308]}}",
+                {"/end/zones/1", "out-of-range", 2, 3}},
         BadCase{
             "MusicNameWithNul", R"({"start": {"music": ["a\u0000b"]}})", {"/start/music/0", "out-of-range"}}),
     [](const auto& info) { return std::string(info.param.name); });

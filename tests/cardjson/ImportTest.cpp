@@ -156,6 +156,10 @@ const BadDocument kBadDocuments[] = {
      R"({"format":"tavrel-card","version":1,"dates":{"SDATE01":["01-01"],"SDATE02":[],"SDATE01":[]}})"},
     {"RepeatedKeyWithSlashAndTilde", nullptr, "/a~1b~0", "repeated-key", R"({"a/b~":1,"a/b~":2})"},
     {"NotJsonAfterARepeatedKey", nullptr, "", "bad-json", R"({"format":1,"format":2,)"},
+    // No double holds it: refused at its place, like any value out of range.
+    {"NumberTooLarge", nullptr, "/programs/SCH01/timers/0/start/2", "out-of-range",
+     R"({"format":"tavrel-card","version":1,"programs":{"SCH01":{"timers":[{"start":[1,2,-1e400]}]}}})"},
+    {"NumberTooLargeAtTheTop", nullptr, "", "out-of-range", "1E+999"},
 };
 
 class RefusedDocument : public ::testing::TestWithParam<BadDocument> {};

@@ -32,6 +32,7 @@ const CauseText kTexts[] = {
     {FileErrorCause::DiskFull, "在存取 E:\\SCH01.DAT 时磁盘已满。"},
     {FileErrorCause::EndOfFile, "试图越过其尾端对 E:\\SCH01.DAT 进行读写。"},
     {FileErrorCause::NotRegularFile, "E:\\SCH01.DAT 不是一个普通文件，无法读写。"},
+    {FileErrorCause::Damaged, "E:\\SCH01.DAT 已损坏，无法使用。"},
 };
 
 TEST(FileErrorText, EachCauseHasItsOwnSentenceNamingTheFile) {

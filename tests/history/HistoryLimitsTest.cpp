@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "HistoryFixture.h"
 #include "core/fs/Path.h"
@@ -103,6 +104,94 @@ TEST(HistoryCap, LetsTheOldestEntriesGoButNeverTheNewestVersionOfAFile) {
     ASSERT_TRUE(objects.ok());
     EXPECT_LE(objects->size(), named);
     for (const auto& entry : entries) EXPECT_EQ(disk.Kept(entry.after).has_value(), entry.after.has_value());
+}
+
+// What settings.json makes of the cap: any positive number is one, one past what 64 bits count
+// is none, anything else is refused (the default holds) and the file named.
+struct CapCase {
+    const char* name;
+    std::optional<std::string> settings;  // none: no settings file
+    std::uint64_t bytes;
+    bool refused;
+};
+
+constexpr std::uint64_t kNoCap = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t kDefault = core::history::kDefaultCapBytes;
+
+const CapCase kCaps[] = {
+    {"NoSettings", std::nullopt, kDefault, false},
+    {"NoCapNamed", R"({"language": "en"})", kDefault, false},
+    {"Whole", R"({"cap_megabytes": 3})", 3u << 20, false},
+    {"Fraction", R"({"cap_megabytes": 0.5})", 1u << 19, false},
+    {"JustUnderNoCap", R"({"cap_megabytes": 17592186044415})", 17592186044415ull << 20, false},
+    {"TwoToThe44", R"({"cap_megabytes": 17592186044416})", kNoCap, false},
+    {"OneE14", R"({"cap_megabytes": 1e14})", kNoCap, false},
+    {"LargestDouble", R"({"cap_megabytes": 1.7976931348623157e308})", kNoCap, false},
+    {"Zero", R"({"cap_megabytes": 0})", kDefault, true},
+    {"Negative", R"({"cap_megabytes": -5})", kDefault, true},
+    {"Text", R"({"cap_megabytes": "256"})", kDefault, true},
+    {"NaNAsText", R"({"cap_megabytes": "NaN"})", kDefault, true},
+    {"Null", R"({"cap_megabytes": null})", kDefault, true},
+    {"Boolean", R"({"cap_megabytes": true})", kDefault, true},
+    {"TooLargeForADouble", R"({"cap_megabytes": 1e400})", kDefault, true},
+    {"NotJson", R"({"cap_megabytes": )", kDefault, true},
+    {"NotAnObject", "[256]", kDefault, true},
+    {"DeeplyNested", std::string(50000, '[') + std::string(50000, ']'), kDefault, true},
+};
+
+class HistoryCapSetting : public ::testing::TestWithParam<CapCase> {};
+
+TEST_P(HistoryCapSetting, IsACapNoCapOrRefusedByName) {
+    testsupport::TempFolder root;
+    const std::string settings = root / "settings.json";
+    if (GetParam().settings) {
+        testsupport::WriteFileBytes(settings, Bytes(GetParam().settings->begin(), GetParam().settings->end()));
+    }
+    const auto cap = core::history::CapOfRoot(core::SystemFileSystem(), root.path());
+    EXPECT_EQ(cap.bytes, GetParam().bytes);
+    EXPECT_EQ(cap.refused, GetParam().refused ? std::optional(settings) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, HistoryCapSetting, ::testing::ValuesIn(kCaps),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HistoryCap, RefusedSettingsAreToldOnceBeforeTheFirstCommandsOwnWords) {
+    CardOnDisk disk;
+    testsupport::WriteFileBytes(disk.root / "settings.json", {'{', '"', 'c', 'a', 'p', '_', 'm', 'e', 'g', 'a', 'b',
+                                                              'y', 't', 'e', 's', '"', ':', '-', '1', '}'});
+    disk.recorder.SettlePending(disk.card.path());
+    const auto told = disk.recorder.TakeSettlements();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(core::history::SettlementKey(told[0].outcome), "settings.refused");
+    EXPECT_EQ(told[0].files, std::vector<std::string>{disk.root / "settings.json"});
+    disk.Write("SCH01.DAT", ProgramBytes(0, 1), Command::SaveTimer);
+    EXPECT_TRUE(disk.recorder.TakeSettlements().empty()) << "said once";
+    EXPECT_EQ(disk.Entries().size(), 1u) << "the history is kept all the same";
+}
+
+// Ids are not bounded by the width of their names: a history past 99999999 entries (or an entry
+// planted with such an id) goes on, listed and found.
+TEST(HistoryIds, GrowPastEightDigits) {
+    CardOnDisk disk;
+    disk.Write("SCH01.DAT", ProgramBytes(0, 1), Command::SaveTimer);
+    auto planted = disk.Entries().at(0);
+    planted.id = 99999999;
+    const std::string entries = core::JoinPath(disk.History().Folder(), "entries");
+    const std::string text = core::history::EncodeEntry(planted);
+    testsupport::WriteFileBytes(core::JoinPath(entries, "99999999.json"), Bytes(text.begin(), text.end()));
+    // Not an entry's name: one id has one name.
+    testsupport::WriteFileBytes(core::JoinPath(entries, "0000000099999998.json"), Bytes(text.begin(), text.end()));
+
+    disk.Write("SCH01.DAT", ProgramBytes(0, 2), Command::SaveTimer);
+    disk.Write("SCH01.DAT", ProgramBytes(0, 3), Command::SaveTimer);
+    std::vector<std::uint64_t> ids;
+    for (const auto& entry : disk.Entries()) ids.push_back(entry.id);
+    EXPECT_EQ(ids, (std::vector<std::uint64_t>{100000001, 100000000, 99999999, 1}));
+    EXPECT_TRUE(testsupport::ReadFileBytes(core::JoinPath(entries, "100000001.json")));
+    auto history = disk.History();
+    const auto found = history.FindEntry(100000001);
+    ASSERT_TRUE(found.ok());
+    EXPECT_EQ(disk.Kept(found->after), ProgramBytes(0, 3));
 }
 
 TEST(HistoryLeftovers, WhatAKilledWriterLeftIsIgnoredAndClearedByTheNextWrite) {

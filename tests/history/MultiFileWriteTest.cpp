@@ -10,6 +10,7 @@
 #include "core/editing/ScheduleEditor.h"
 #include "core/fs/AtomicReplace.h"
 #include "core/fs/Path.h"
+#include "core/history/HistoryJson.h"
 #include "core/history/MultiFileWrite.h"
 #include "core/history/PendingPlan.h"
 #include "support/FaultyFileSystem.h"
@@ -231,6 +232,51 @@ TEST(PendingPlan, ChoosingTheFolderInAnEditorSettlesItAndSaysSo) {
         EXPECT_EQ(settled[0].files.size(), std::size(kChanges));
     }
 }
+
+// A plan.json that is no plan of ours (planted in the history folder, or damaged on the disk)
+// is refused in words by the next command: nothing is written, nothing crashes, and the file is
+// left for a person to look at.
+struct HostilePlan {
+    const char* name;
+    std::string text;
+};
+
+std::string Nested(std::size_t depth, const std::string& inside = "") {
+    return std::string(depth, '[') + inside + std::string(depth, ']');
+}
+
+const std::string kChangeBefore =
+    R"({"id":0,"unix_ms":0,"time":"","file":"SCH01.DAT","command":"import","after":null,"before":)";
+
+const HostilePlan kHostilePlans[] = {
+    {"DeeplyNestedArrays", Nested(100000)},
+    {"DeeplyNestedInAChange", "[" + kChangeBefore + Nested(100000) + "}]"},
+    {"NestedJustPastTheBound", Nested(core::history::kDeepestHistoryJson + 1)},
+    {"NumberTooLarge", "[" + kChangeBefore + R"({"sha256":"","size":1e400}}])"},
+    {"NotJson", "[{"},
+    {"LargerThanAnyPlan", "[" + std::string(std::size_t{2} << 20, ' ') + "]"},
+};
+
+class HostilePlanFile : public testing::TestWithParam<HostilePlan> {};
+
+TEST_P(HostilePlanFile, IsRefusedInWordsAndNothingIsWritten) {
+    MemoryFileSystem memory;
+    LayOldCard(memory);
+    const std::string plan = core::JoinPath(CardHistory(memory, kRoot, kCard).Folder(), "plan.json");
+    const Bytes text(GetParam().text.begin(), GetParam().text.end());
+    memory.SetFile(plan, text);
+
+    const auto settled = NextCommand(memory);
+    ASSERT_EQ(settled.size(), 1u);
+    EXPECT_EQ(settled[0].outcome, PlanOutcome::Damaged);
+    EXPECT_EQ(settled[0].files, std::vector<std::string>{plan});
+    EXPECT_EQ(core::history::SettlementKey(settled[0].outcome), "plan.damaged");
+    EXPECT_EQ(StateOf(memory), CardState::Old);
+    EXPECT_EQ(memory.FileBytes(plan), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, HostilePlanFile, testing::ValuesIn(kHostilePlans),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MultiFileWrite, WithoutAHistoryTheFilesAreWrittenOneByOneAndNoCopyIsSaid) {
     MemoryFileSystem memory;

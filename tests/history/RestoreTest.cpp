@@ -56,9 +56,12 @@ TEST(Restore, ADamagedKeptContentWritesNothing) {
     testsupport::WriteFileBytes(core::JoinPath(core::JoinPath(disk.History().Folder(), "objects"), entry.before->sha256),
                                 {9, 9});
     auto history = disk.History();
-    EXPECT_FALSE(core::history::RestoreStepTo(disk.recorder, history, disk.card.path(),
-                                              core::history::StepUndoing(entry))
-                     .ok());
+    const auto restored =
+        core::history::RestoreStepTo(disk.recorder, history, disk.card.path(), core::history::StepUndoing(entry));
+    ASSERT_FALSE(restored.ok());
+    EXPECT_EQ(restored.error(),
+              core::FileError(core::FileErrorCause::Damaged,
+                              core::JoinPath(core::JoinPath(history.Folder(), "objects"), entry.before->sha256)));
     EXPECT_EQ(disk.FileBytes("SDATE01.DAT"), (Bytes{2, 2}));
 }
 

@@ -104,6 +104,7 @@ std::string Describe(const Conflict& c) {
     case ConflictKind::InTwoLists:
         return "in-two-lists " + std::to_string(c.list) + " " + std::to_string(*c.otherList) + " " + core::DateText(*c.date);
     case ConflictKind::ListWithoutProgram: return "without-program " + std::to_string(c.list);
+    case ConflictKind::ProgramRings: return "program-rings " + std::to_string(c.list) + " " + std::to_string(c.count);
     case ConflictKind::TooManyDays: break;
     }
     return "too-many " + std::to_string(c.list) + " " + std::to_string(c.count);
@@ -143,6 +144,45 @@ TEST(PlanConflicts, AListWhoseProgramFileIsMissing) {
     const ImportPlan plan = PlanImport(card.card(), kDays, {0, 4, ImportMode::Replace});
     EXPECT_EQ(Describe(plan.conflicts), (std::vector<std::string>{"without-program 4"}));
     EXPECT_TRUE(plan.CanWrite());
+}
+
+// Silent days off: a program file without timers is made where the off list's program has none;
+// one already silent is left alone; one that rings, or cannot be read, is never emptied and
+// stops the import.
+TEST(PlanSilence, MakesTheProgramOnlyWhereItHasNoFile) {
+    struct Case {
+        const char* name;
+        void (*lay)(TestCard&);
+        bool made;
+        std::vector<std::string> conflicts;
+    };
+    const Case cases[] = {
+        {"absent", [](TestCard&) {}, true, {}},
+        {"already silent", [](TestCard& card) { card.Special(4, {}); }, false, {}},
+        {"rings", [](TestCard& card) { card.Special(4, {Music("08:00:00", "08:00:30"), Music("09:00:00", "09:00:30")}); },
+         false, {"program-rings 4 2"}},
+        {"damaged",
+         [](TestCard& card) {
+             card.Damaged({core::CardFileKind::SpecialSchedule, 4}, {core::DamageRule::WrongMagic, std::nullopt});
+         },
+         false, {"program-rings 4 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestCard card;
+        c.lay(card);
+        const ImportPlan plan = PlanImport(card.card(), kDays, {4, std::nullopt, ImportMode::Replace, true});
+        EXPECT_EQ(Describe(plan.conflicts), c.conflicts);
+        EXPECT_EQ(plan.CanWrite(), c.conflicts.empty());
+        ASSERT_EQ(plan.silentProgram.has_value(), c.made);
+        if (c.made) {
+            EXPECT_EQ(plan.silentProgram->program, 4);
+            EXPECT_EQ(plan.silentProgram->bytes, core::SilentProgramFile(4));
+        }
+        // Without the choice, nothing is made and a missing program is said as before.
+        const ImportPlan plain = PlanImport(card.card(), kDays, {4, std::nullopt, ImportMode::Replace});
+        EXPECT_FALSE(plain.silentProgram);
+    }
 }
 
 TEST(PlanConflicts, MoreThan365DaysIsNotWritable) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/card/CardReader.h"
+#include "core/check/DateResolver.h"
 #include "core/fs/Path.h"
 #include "core/history/CardHistory.h"
 #include "core/holidays/ImportWrite.h"
@@ -40,9 +41,14 @@ void LayCard(MemoryFileSystem& memory) {
     memory.SetFile(PathOf("SDATE03.DAT"), core::EncodeDateFile(DatesOf("12-25")));
 }
 
-ImportPlan PlanOn(core::FileSystem& fs) {
-    return PlanImport(core::ReadCard(fs, kCard), kDays, {0, 1, ImportMode::Replace});
+// With silent days off, SPSCH01.DAT (absent) is made too.
+ImportPlan PlanOn(core::FileSystem& fs, bool silent = false) {
+    return PlanImport(core::ReadCard(fs, kCard), kDays, {0, 1, ImportMode::Replace, silent});
 }
+
+constexpr core::CardFileId kOffList{core::CardFileKind::SpecialDates, 0};
+constexpr core::CardFileId kWorkList{core::CardFileKind::SpecialDates, 1};
+constexpr core::CardFileId kOffProgram{core::CardFileKind::SpecialSchedule, 0};
 
 enum class Lists { Old, New, Mixed };
 
@@ -59,7 +65,7 @@ TEST(ImportWrite, WritesTheChangedListsAndKeepsEachInTheHistory) {
     WriteRecorder recorder(memory, kRoot, memory);
     const ImportWrite report = WriteImport(memory, kCard, PlanOn(memory), recorder);
     EXPECT_FALSE(report.failure);
-    EXPECT_EQ(report.written, (std::vector<int>{0, 1}));
+    EXPECT_EQ(report.written, (std::vector<core::CardFileId>{kOffList, kWorkList}));
     EXPECT_FALSE(report.noHistoryCopy);
     EXPECT_EQ(ListsIn(memory), Lists::New);
     EXPECT_EQ(memory.FileBytes(PathOf("SDATE03.DAT")), core::EncodeDateFile(DatesOf("12-25")));
@@ -75,6 +81,35 @@ TEST(ImportWrite, WritesTheChangedListsAndKeepsEachInTheHistory) {
         ASSERT_TRUE(before.ok());
         EXPECT_EQ(*before, entry.file == "SDATE01.DAT" ? kOldOff : kOldWork);
     }
+}
+
+// Silent days off: the program file without timers goes last, kept in the history with the
+// lists, and the card then reads as silent on those days.
+TEST(ImportWrite, MakesTheSilentProgramWithTheLists) {
+    MemoryFileSystem memory;
+    LayCard(memory);
+    WriteRecorder recorder(memory, kRoot, memory);
+    const ImportWrite report = WriteImport(memory, kCard, PlanOn(memory, true), recorder);
+    EXPECT_FALSE(report.failure);
+    EXPECT_EQ(report.written, (std::vector<core::CardFileId>{kOffList, kWorkList, kOffProgram}));
+    const core::Card card = core::ReadCard(memory, kCard);
+    EXPECT_EQ(card[kOffProgram].state, core::CardFileState::Read);
+    EXPECT_TRUE(core::RingsNothing(card, 0));
+    const auto entries = CardHistory(memory, kRoot, kCard).Entries();
+    ASSERT_TRUE(entries.ok());
+    EXPECT_EQ(entries->size(), 3u);
+}
+
+TEST(ImportWrite, AProgramMadeSinceThePreviewStopsIt) {
+    MemoryFileSystem memory;
+    LayCard(memory);
+    const ImportPlan plan = PlanOn(memory, true);
+    memory.SetFile(PathOf("SPSCH01.DAT"), core::SilentProgramFile(0));
+    WriteRecorder recorder(memory, kRoot, memory);
+    const ImportWrite report = WriteImport(memory, kCard, plan, recorder);
+    EXPECT_EQ(report.changedMeanwhile, kOffProgram);
+    EXPECT_TRUE(report.written.empty());
+    EXPECT_EQ(ListsIn(memory), Lists::Old);
 }
 
 TEST(ImportWrite, MakesAListThatWasAbsent) {
@@ -100,8 +135,8 @@ TEST(ImportWrite, NothingToChangeWritesNothing) {
     EXPECT_EQ(fs.Calls(testsupport::IoCall::Write), 0u);
 }
 
-// Each call of the write fails in turn: the writer answers with the lists as they were, or
-// both new.
+// Each call of the write (silent days off: the program file too) fails in turn: the writer
+// answers with the lists as they were, or all three files new.
 TEST(ImportWrite, AFailingCallLeavesTheListsAsTheyWere) {
     int failed = 0;
     for (std::size_t n = 0;; ++n) {
@@ -109,16 +144,23 @@ TEST(ImportWrite, AFailingCallLeavesTheListsAsTheyWere) {
         LayCard(memory);
         FaultyFileSystem fs(memory);
         WriteRecorder recorder(fs, kRoot, fs);
-        const ImportPlan plan = PlanOn(memory);
+        const ImportPlan plan = PlanOn(memory, true);
         fs.FailCall(n, core::FileErrorCause::HardIO);
         const ImportWrite report = WriteImport(fs, kCard, plan, recorder);
         SCOPED_TRACE("call " + std::to_string(n) + ": " + fs.FiredCall());
         const Lists now = ListsIn(memory);
+        const bool programMade = memory.Exists(PathOf("SPSCH01.DAT"));
         if (report.failure) {
             ++failed;
             EXPECT_EQ(now, Lists::Old);
+            // A program file made cannot be taken back: one left by a failure after it was put in
+            // place is the next command's to finish, with the lists.
+            if (programMade) {
+                EXPECT_FALSE(report.rolledBack);
+            }
         } else {
             EXPECT_EQ(now, Lists::New);
+            EXPECT_TRUE(programMade);
         }
         if (!fs.FaultFired()) break;
     }
@@ -132,7 +174,7 @@ TEST(ImportWrite, AListChangedSinceThePreviewStopsItBeforeAnythingIsWritten) {
     memory.SetFile(PathOf("SDATE02.DAT"), core::EncodeDateFile(DatesOf("03-08")));
     WriteRecorder recorder(memory, kRoot, memory);
     const ImportWrite report = WriteImport(memory, kCard, plan, recorder);
-    EXPECT_EQ(report.changedMeanwhile, 1);
+    EXPECT_EQ(report.changedMeanwhile, kWorkList);
     EXPECT_TRUE(report.written.empty());
     EXPECT_EQ(memory.FileBytes(PathOf("SDATE01.DAT")), kOldOff);
 }
@@ -143,7 +185,7 @@ TEST(ImportWrite, AListMadeSinceThePreviewStopsIt) {
     const ImportPlan plan = PlanOn(memory);
     memory.SetFile(PathOf("SDATE02.DAT"), kOldWork);
     WriteRecorder recorder(memory, kRoot, memory);
-    EXPECT_EQ(WriteImport(memory, kCard, plan, recorder).changedMeanwhile, 1);
+    EXPECT_EQ(WriteImport(memory, kCard, plan, recorder).changedMeanwhile, kWorkList);
     EXPECT_EQ(memory.FileBytes(PathOf("SDATE01.DAT")), kOldOff);
 }
 

@@ -3,6 +3,7 @@
 // refused, a list changed meanwhile, a write that fails, and the findings against a calendar.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "core/fs/FileSystem.h"
 #include "core/history/CardHistory.h"
 #include "core/holidays/BuiltInHolidays.h"
+#include "core/schedule/ScheduleFile.h"
 #include "pages/overview/HolidayImportDialog.h"
 #include "pages/overview/OverviewIds.h"
 #include "pages/overview/OverviewPage.h"
@@ -132,6 +134,37 @@ TEST_F(HolidayImportTest, PreviewsThenWritesTheNewestBuiltInYearThroughTheHistor
     Overview().WaitForWork();
     ASSERT_TRUE(Overview().Calendar().has_value());
     EXPECT_FALSE(Contains(FindingTexts(), "日历上")) << Joined(FindingTexts());
+}
+
+// 放假日静音, ticked at the start: SPSCH05 (no file) is made without timers with SDATE05, so the
+// days off ring nothing and no missing program is warned of. A list whose program rings is not
+// silenced.
+TEST_F(HolidayImportTest, SilentDaysOffMakeTheProgramWithoutTimers) {
+    pages::HolidayImportDialog& dialog = OpenDialog();
+    auto& silent = In<QCheckBox>(dialog, kHolidaySilent);
+    EXPECT_TRUE(silent.isChecked());
+    In<QComboBox>(dialog, kHolidayOffList).setCurrentIndex(1);  // SPSCH02 has a timer
+    EXPECT_FALSE(silent.isEnabled());
+    EXPECT_FALSE(dialog.Plan().silentProgram);
+
+    In<QComboBox>(dialog, kHolidayOffList).setCurrentIndex(4);
+    EXPECT_TRUE(silent.isEnabled());
+    const QStringList preview = dialog.PreviewLines();
+    EXPECT_TRUE(Contains(preview, "SPSCH05.DAT：新建，没有定时，放假日不响铃")) << Joined(preview);
+    EXPECT_FALSE(Contains(preview, "特殊程序没有定时")) << Joined(preview);
+    silent.setChecked(false);
+    EXPECT_TRUE(Contains(dialog.PreviewLines(), "特殊程序没有定时")) << Joined(dialog.PreviewLines());
+    silent.setChecked(true);
+
+    dialogs.AnswerConfirm(true);  // 05-01 is in SDATE02 too
+    Click(dialog, kHolidayImport);
+    EXPECT_EQ(Overview().HolidayDialog(), nullptr);
+    EXPECT_EQ(testsupport::ReadFileBytes(card / "SPSCH05.DAT"), core::SilentProgramFile(4));
+    EXPECT_EQ(HistoryEntries(), 2u);
+    EXPECT_TRUE(Contains(dialogs.Messages(), "节假日已导入：SDATE05.DAT、SPSCH05.DAT。")) << Joined(dialogs.Messages());
+    Overview().WaitForWork();
+    EXPECT_TRUE(Contains(FindingTexts(), "这些日子不响铃")) << Joined(FindingTexts());
+    EXPECT_FALSE(Contains(FindingTexts(), "SDATE05.DAT：有日期")) << Joined(FindingTexts());
 }
 
 // The days off go where they already are (SDATE02 holds 05-01); the days a replace would take

@@ -211,6 +211,9 @@ TEST_F(OverviewTest, ReadsTheCardAgainWhenShownOrRefreshed) {
 }
 
 TEST_F(OverviewTest, DayPickerSaysWhatRunsThatDay) {
+    // SDATE05's days ring nothing: SPSCH05 is there without timers.
+    testsupport::WriteFileBytes(card / "SPSCH05.DAT", core::SilentProgramFile(4));
+    testsupport::WriteFileBytes(card / "SDATE05.DAT", {7, 1});
     OpenCardOnGeneralPage();
     ShowOverview();
     auto& calendar = Control<QCalendarWidget>(kCalendar);
@@ -224,6 +227,8 @@ TEST_F(OverviewTest, DayPickerSaysWhatRunsThatDay) {
         QString firstTimer;  // the first line of the day's timers
     };
     const Day days[] = {
+        {QDate(2024, 7, 1), {QStringLiteral("7月1日 静音"), QStringLiteral("SPSCH05.DAT"), QStringLiteral("不响铃")}, 0,
+         pages::DateListColour(4), QString()},
         // 2024-12-25 is in SDATE02 and SDATE03.
         {QDate(2024, 12, 25), {QStringLiteral("SDATE02.DAT、SDATE03.DAT"), QStringLiteral("不能确定")}, 0,
          pages::ConflictColour(), QString()},

@@ -45,13 +45,15 @@ const ReportCase kReportCases[] = {
      Language::Chinese,
      "第 1 页 / 共 %1 页",
      {"第一实验小学全卡总览报告", "制作时间：", "审核人：", "日期：", "音乐定时", "收音定时", "电源定时", "1月", "12月",
-      "特殊日期（格中数字为日期表编号）", "这些日子运行SPSCH02.DAT第二组程序"},
+      "特殊日期（格中数字为日期表编号）", "这些日子运行SPSCH02.DAT第二组程序",
+      "这些日子静音（SPSCH03.DAT第三组程序没有定时）", "SPSCH03.DAT第三组程序：静音，没有定时"},
      "一二三四五"},
     {"English",
      Language::English,
      "Page 1 of %1",
      {"第一实验小学CardOverviewReport", "Made:", "Reviewedby:", "Date:", "Music", "Radio", "Power", "Jan", "Dec",
-      "Specialdates(acellshowsthenumbersofthedatelistsholdingit)", "onthesedaysSPSCH02.DATProgram2runs"},
+      "Specialdates(acellshowsthenumbersofthedatelistsholdingit)", "onthesedaysSPSCH02.DATProgram2runs",
+      "thesedaysaresilent(SPSCH03.DATProgram3hasnotimers)", "SPSCH03.DATProgram3:silent,notimers"},
      "Mo Tu We Th Fr"},
 };
 
@@ -79,6 +81,10 @@ TEST_P(ReportText, NothingIsCutAndEverythingToSignIsThere) {
                                   core::CardFilePath(card.path(), core::CardFileKind::GeneralSchedule, 1),
                                   radio)
                     .ok());
+
+    // SDATE03's days ring nothing, on purpose: a silence, not a missing file.
+    testsupport::WriteFileBytes(core::CardFilePath(card.path(), core::CardFileKind::SpecialSchedule, 2),
+                                core::SilentProgramFile(2));
 
     const pages::CardOverview overview = pages::LoadCardOverview(core::SystemFileSystem(), card.path());
     const QDir output(QDir::current().filePath(QStringLiteral("report-pages")));

@@ -167,6 +167,8 @@ TEST(CardToolImport, BadDocumentNamesThePlaceInWordsAndWhatIsExpected) {
          "SCH01 节目序号 1 开始时间: 时间应写成 HH:MM:SS，在 00:00:00 到 23:59:59 之间。"},
         {R"({"format":"tavrel-card","version":1,"programs":{"SCH01":{"timers":[]},"SCH01":{"timers":[]}}})",
          "SCH01: 同一个对象中同一个字段出现了不止一次。"},
+        {"{\"format\":\"tavrel-card\",\"version\":1,\n\"programs\":{\"SCH01\":{\"timers\":[{\"mode\":\"power\",\"start\":1e400}]}}}",
+         "SCH01 节目序号 1 开始时间: 第 2 行第 56 列: 值超出了范围。"},
     };
     for (const auto& [text, complaint] : cases) {
         CardFolder card;

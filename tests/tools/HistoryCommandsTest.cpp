@@ -2,9 +2,11 @@
 // test's own: a write through the tool is kept, listed, shown and undone byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/fs/Path.h"
+#include "core/history/CardHistory.h"
 #include "tests/core/Samples.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/tools/ToolRun.h"
@@ -98,6 +100,71 @@ TEST(CardToolHistory, WrongRequestsFailWithCodeTwoAndWriteNothing) {
         EXPECT_FALSE(run.err.empty()) << request.back();
     }
     EXPECT_EQ(setup.card.Contents(), before);
+}
+
+// A history folder is anyone's to write into: what the tool reads from it is printed safely and
+// a damaged part is said to be damaged.
+struct TamperedHistory {
+    testsupport::TempFolder root;
+    HistoryAt history{root.path()};
+    CardAndDocument setup;
+    std::string folder;
+    core::history::Entry entry;
+
+    TamperedHistory() {
+        EXPECT_EQ(RunTool({"import", setup.document, setup.card.path()}).exitCode, 0);
+        auto entries = core::history::CardHistory(core::SystemFileSystem(), root.path(), setup.card.path()).Entries();
+        EXPECT_TRUE(entries.ok() && entries->size() == 1u);
+        entry = entries->at(0);
+        folder = core::history::CardHistory(core::SystemFileSystem(), root.path(), setup.card.path()).Folder();
+    }
+    void Plant(const std::string& name, const std::string& text) const {
+        testsupport::WriteFileBytes(core::JoinPath(folder, name), Bytes(text.begin(), text.end()));
+    }
+};
+
+TEST(CardToolHistory, ControlCharactersInAPlantedEntryArePrintedAsEscapes) {
+    TamperedHistory tampered;
+    auto planted = tampered.entry;
+    planted.id = 2;
+    planted.file = "\x1b[2J\x1b[31mSCH01.DAT\n99  forged\x7f\u009b";
+    tampered.Plant("entries/00000002.json", core::history::EncodeEntry(planted));
+    const Outcome listed = RunTool({"history", tampered.setup.card.path()});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out.find_first_of("\x1b\x7f"), std::string::npos) << listed.out;
+    EXPECT_EQ(listed.out.find("\u009b"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("  \\x1b[2J\\x1b[31mSCH01.DAT\\x0a99  forged\\x7f\\u009b  "), std::string::npos)
+        << listed.out;
+    EXPECT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << "one line an entry";
+}
+
+TEST(CardToolHistory, ADamagedPartOfTheHistoryIsSaidToBeDamaged) {
+    TamperedHistory tampered;
+    const std::string object = core::JoinPath(core::JoinPath(tampered.folder, "objects"), tampered.entry.before->sha256);
+    tampered.Plant("objects/" + tampered.entry.before->sha256, "not what was kept");
+    tampered.Plant("entries/00000002.json", "{\"id\": 2, \"unix_ms\": 1e400}");
+    const auto before = tampered.setup.card.Contents();
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;
+    };
+    const std::string card = tampered.setup.card.path();
+    const Case cases[] = {
+        {{"restore", card, "1"}, 3, "tavrel-card restore: " + object + " 已损坏，无法使用。\n"},
+        {{"restore", card, "2"}, 2,
+         "tavrel-card restore: " + core::JoinPath(core::JoinPath(tampered.folder, "entries"), "00000002.json") +
+             " 已损坏，无法使用。\n"},
+        {{"history", card, "--show", "2"}, 2,
+         "tavrel-card history: " + core::JoinPath(core::JoinPath(tampered.folder, "entries"), "00000002.json") +
+             " 已损坏，无法使用。\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = RunTool(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.back();
+        EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_EQ(tampered.setup.card.Contents(), before);
 }
 
 TEST(CardToolHistory, AnImportWithoutAPlaceForItsHistoryGoesOnAndSaysSo) {

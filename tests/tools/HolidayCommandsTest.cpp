@@ -5,6 +5,7 @@
 
 #include "core/card/CardReader.h"
 #include "core/check/Finding.h"
+#include "core/schedule/ScheduleFile.h"
 #include "core/text/FindingTexts.h"
 #include "core/text/HistoryTexts.h"
 #include "tests/card/NamedCases.h"
@@ -192,6 +193,24 @@ TEST(HolidayImport, BuiltIn2026IntoAnEmptyCardIsThePublishedDaysEachListOneHisto
     EXPECT_EQ(HolidayImports(tool), 2u);
 }
 
+// --silent: SPSCH04 (no file) is made without timers, after the list whose days it silences.
+TEST(HolidayImport, SilentDaysOffMakeTheProgramWithoutTimers) {
+    MemoryFileSystem fs;
+    LayCard(fs);
+    InProcessTool tool(fs);
+    const Outcome run = RunOnCard(
+        tool, {"holidays", "F", "--calendar", "cal.ics", "--year", "2026", "--off", "4", "--silent"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("SPSCH04.DAT：新建，没有定时，放假日不响铃\n"
+                                    "SDATE04.DAT（第四组程序，放假）：新增 3 天，删除 0 天，保留 0 天\n"))
+        << run.out;
+    EXPECT_EQ(run.out.find("特殊程序没有定时"), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with("SDATE04.DAT：已写入。\nSPSCH04.DAT：已写入。\n")) << run.out;
+    EXPECT_EQ(fs.FileBytes(PathOf("SPSCH04.DAT")), core::SilentProgramFile(3));
+    EXPECT_EQ(ListText(fs, 4), "01-01 01-02 01-03");
+    EXPECT_EQ(HolidayImports(tool), 2u);
+}
+
 // Days not in the calendar's year go only when --replace says so: without it the preview is
 // printed, nothing is written, and the command says how to go on.
 TEST(HolidayImport, TakesNoDaysAwayUnlessAskedTo) {
@@ -305,6 +324,10 @@ const RefusedCase kRefusals[] = {
      "tavrel-card holidays: SDATE01.DAT 将有 368 个日期，一个日期表最多只能有365个日期，所以不能写入。\n"
      "tavrel-card holidays: 什么都没有写。\n",
      kCalendar, FullList()},
+    {"SilentOverARingingProgram", With(kHolidays, {"--off", "1", "--add", "--silent"}), 2,
+     "tavrel-card holidays: SPSCH01.DAT 有定时或无法读取，放假日不会静音，所以不能写入。"
+     "请选择别的日期表，或不选“放假日静音”。\n"
+     "tavrel-card holidays: 什么都没有写。\n"},
     {"DamagedList", With(kHolidays, {"--off", "1"}), 3,
      "tavrel-card holidays: SDATE01.DAT 已损坏或无法读取，不能导入。\n", kCalendar, Bytes{1, 1, 1}},
     {"CheckYearWithoutCalendar", {"check", "F", "--year", "2026"}, 2, "--year"},

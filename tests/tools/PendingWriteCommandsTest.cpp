@@ -2,6 +2,7 @@
 // short there, and says on stderr what it did.
 #include <gtest/gtest.h>
 
+#include "core/fs/Path.h"
 #include "core/history/CardHistory.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/tools/ToolRun.h"
@@ -15,6 +16,15 @@ struct CommandCase {
     const char* name;
     std::vector<std::string> arguments;  // "F" stands for the card's folder, "D" for a document
 };
+
+// The case's arguments with the card's folder and the document put in.
+std::vector<std::string> Arguments(const CommandCase& c, const std::string& folder, const std::string& document) {
+    std::vector<std::string> arguments;
+    for (const std::string& argument : c.arguments) {
+        arguments.push_back(argument == "F" ? folder : argument == "D" ? document : argument);
+    }
+    return arguments;
+}
 
 class PendingWriteCommand : public testing::TestWithParam<CommandCase> {};
 
@@ -41,11 +51,7 @@ TEST_P(PendingWriteCommand, FinishesAWriteCutShortAndSaysSo) {
     const std::string document = scratch / "other.json";
     ASSERT_EQ(RunTool({"export", other.path(), "-o", document}).exitCode, 0);
 
-    std::vector<std::string> arguments;
-    for (const std::string& argument : GetParam().arguments) {
-        arguments.push_back(argument == "F" ? card.path() : argument == "D" ? document : argument);
-    }
-    const Outcome run = RunTool(arguments);
+    const Outcome run = RunTool(Arguments(GetParam(), card.path(), document));
     EXPECT_NE(run.err.find("上次被中断的多文件写入已补写完成，这些文件现在都是新的内容：SCH01.DAT、SDATE01.DAT"),
               std::string::npos)
         << run.err;
@@ -53,6 +59,31 @@ TEST_P(PendingWriteCommand, FinishesAWriteCutShortAndSaysSo) {
     const auto pending = kept.PendingPlan();
     ASSERT_TRUE(pending.ok());
     EXPECT_FALSE(*pending);
+}
+
+// A plan no writer made (arrays nested 100,000 deep) is said to be damaged, by name, and
+// nothing crashes or is written.
+TEST_P(PendingWriteCommand, SaysAPlanThatDoesNotReadIsDamagedAndWritesNothing) {
+    testsupport::TempFolder root, scratch;
+    testsupport::ScopedEnvironment history("TAVREL_HISTORY", root.path());
+    CardFolder card, other;
+    card.File("SDATE01.DAT", {3, 8});
+    other.File("SDATE01.DAT", {4, 9});
+    const auto before = card.Contents();
+    const std::string plan =
+        core::JoinPath(core::history::CardHistory(core::SystemFileSystem(), root.path(), card.path()).Folder(), "plan.json");
+    ASSERT_TRUE(core::MakeFolderPath(core::SystemFileSystem(), core::FolderOf(plan)).ok());
+    const std::string nested = std::string(100000, '[') + std::string(100000, ']');
+    testsupport::WriteFileBytes(plan, Bytes(nested.begin(), nested.end()));
+    const std::string document = scratch / "other.json";
+    ASSERT_EQ(RunTool({"export", other.path(), "-o", document}).exitCode, 0);
+
+    const Outcome run = RunTool(Arguments(GetParam(), card.path(), document));
+    EXPECT_NE(run.err.find("上次被中断的多文件写入的记录已损坏，既无法补写也无法改回，没有写入任何文件，请检查：" + plan),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(card.Contents(), before);
+    EXPECT_TRUE(testsupport::ReadFileBytes(plan)) << "left for a person to look at";
 }
 
 const CommandCase kCommands[] = {

@@ -3,6 +3,7 @@
 #include "core/fs/FileSystem.h"
 #include "core/text/FileErrorText.h"
 #include "core/text/HistoryTexts.h"
+#include "core/text/Printable.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/PendingWrite.h"
 
@@ -28,6 +29,10 @@ std::optional<core::history::Entry> EntryOf(const std::string& command, core::hi
                                             std::uint64_t id) {
     auto entry = history.FindEntry(id);
     if (entry.ok()) return *entry;
+    if (entry.error() && entry.error()->cause() == core::FileErrorCause::Damaged) {
+        Complain(command, core::FileErrorText(*entry.error()));
+        return std::nullopt;
+    }
     Complain(command, std::string(core::HistoryWord("error.no-entry")) + std::to_string(id));
     return std::nullopt;
 }
@@ -37,7 +42,7 @@ std::string CommandWords(const core::history::Entry& entry) {
 }
 
 std::string EntryLine(const core::history::Entry& entry) {
-    return std::to_string(entry.id) + "  " + core::history::IsoLocalTime(entry.unixMillis) + "  " + entry.file + "  " +
+    return std::to_string(entry.id) + "  " + core::history::IsoLocalTime(entry.unixMillis) + "  " + core::Printable(entry.file) + "  " +
            CommandWords(entry);
 }
 

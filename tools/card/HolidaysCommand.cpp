@@ -1,8 +1,9 @@
-// holidays FOLDER --calendar FILE --year YYYY --off N [--work M] [--add | --replace] [--dry-run]: a
-// year's days off (and make-up workdays) from a calendar into the date lists. Prints each list's
-// days added, removed and kept, the conflicts, what the calendar gave that is not imported, then
-// writes the lists that change all or nothing, each kept in the card's history as a holiday
-// import. A list keeps the days not in the calendar's year unless --replace says they go.
+// holidays FOLDER --calendar FILE --year YYYY --off N [--work M] [--add | --replace] [--silent]
+// [--dry-run]: a year's days off (and make-up workdays) from a calendar into the date lists.
+// Prints each list's days added, removed and kept, the conflicts, what the calendar gave that is
+// not imported, then writes the lists that change all or nothing, each kept in the card's history
+// as a holiday import. A list keeps the days not in the calendar's year unless --replace says they
+// go. --silent makes the off list's special program a file without timers when it has none.
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -36,10 +37,13 @@ struct Options {
     CalendarOptions calendar;
     bool add = false;
     bool replace = false;
+    bool silent = false;
     bool dryRun = false;
 };
 
-std::string ListName(int list) { return core::CardFileName(core::CardFileKind::SpecialDates, list); }
+std::string FileName(core::CardFileId id) { return core::CardFileName(id.kind, id.program); }
+std::string ListName(int list) { return FileName({core::CardFileKind::SpecialDates, list}); }
+std::string ProgramFile(int program) { return FileName({core::CardFileKind::SpecialSchedule, program}); }
 
 void Say(const std::string& line) { std::cout << line << '\n'; }
 
@@ -77,12 +81,14 @@ std::string ConflictText(const Conflict& conflict) {
                                {core::DateText(conflict.date.value_or(core::SpecialDate{})), list,
                                 ListName(conflict.otherList.value_or(0))});
     case ConflictKind::ListWithoutProgram: return HolidaySentence("conflict.list-without-program", {list});
+    case ConflictKind::ProgramRings: return HolidaySentence("conflict.program-rings", {ProgramFile(conflict.list)});
     case ConflictKind::TooManyDays: break;
     }
     return HolidaySentence("conflict.too-many-days", {list, std::to_string(conflict.count)});
 }
 
 void PrintPreview(const ImportPlan& plan, const CalendarYear& year) {
+    if (plan.silentProgram) Say(HolidaySentence("silent.program", {ProgramFile(plan.silentProgram->program)}));
     for (const ListPlan& list : plan.lists) PrintList(list, year.days.days);
     for (const Conflict& conflict : plan.conflicts) Say(ConflictText(conflict));
     if (year.skippedEvents > 0) Say(HolidaySentence("skipped", {std::to_string(year.skippedEvents)}));
@@ -94,22 +100,17 @@ int TellWrite(const ImportPlan& plan, const ImportWrite& report) {
     TellSettlements(kCommand, report.settled);
     if (report.noHistoryCopy) Complain(kCommand, core::NoHistoryCopyText());
     if (report.changedMeanwhile) {
-        Complain(kCommand, HolidaySentence("changed-meanwhile", {ListName(*report.changedMeanwhile)}));
+        Complain(kCommand, HolidaySentence("changed-meanwhile", {FileName(*report.changedMeanwhile)}));
         return kExitFileError;
     }
     if (report.refused) {
         Complain(kCommand, std::string(core::CardWord("edit.not-written")));
         return kExitFailed;
     }
-    const auto written = [&](int list) {
-        return std::ranges::find(report.written, list) != report.written.end();
-    };
+    for (const core::CardFileId file : report.written)
+        Say(core::SaidOf(FileName(file), core::CardWord(report.rolledBack ? "import.rolled-back" : "import.written")));
     for (const ListPlan& list : plan.lists) {
-        if (!list.Changed())
-            Say(core::SaidOf(ListName(list.list), core::CardWord("import.unchanged")));
-        else if (written(list.list))
-            Say(core::SaidOf(ListName(list.list),
-                             core::CardWord(report.rolledBack ? "import.rolled-back" : "import.written")));
+        if (!list.Changed()) Say(core::SaidOf(ListName(list.list), core::CardWord("import.unchanged")));
     }
     if (!report.failure) return kExitClean;
     ComplainOfWrite(kCommand, *report.failure);
@@ -125,6 +126,7 @@ int Import(const Options& options) {
     const auto year = YearAsked(kCommand, options.calendar);
     if (!year) return kExitFailed;
     choice->mode = options.add ? ImportMode::Add : ImportMode::Replace;
+    choice->silentDaysOff = options.silent;
     NoteWorkingOn(options.folder);
     const ImportPlan plan =
         PlanImport(core::ReadCard(*Context().fs, options.folder), year->days.days, *choice);
@@ -136,7 +138,8 @@ int Import(const Options& options) {
     // A dry run must not promise what the write would refuse.
     if (!plan.CanWrite()) {
         for (const Conflict& conflict : plan.conflicts) {
-            if (conflict.kind == ConflictKind::TooManyDays) Complain(kCommand, ConflictText(conflict));
+            if (conflict.kind == ConflictKind::TooManyDays || conflict.kind == ConflictKind::ProgramRings)
+                Complain(kCommand, ConflictText(conflict));
         }
         Complain(kCommand, std::string(core::CardWord("edit.not-written")));
         return kExitFailed;
@@ -173,6 +176,9 @@ void AddHolidaysCommand(CLI::App& app, int& exitCode) {
         ->add_flag("--replace", options->replace,
                    Tr(TAVREL_TRANSLATE_NOOP("CardTool", "允许删除列表中不在当年日历上的日期（以 - 开头的行）。")))
         ->excludes("--add");
+    command->add_flag("--silent", options->silent,
+                      Tr(TAVREL_TRANSLATE_NOOP(
+                          "CardTool", "放假日静音：放假日期表对应的特殊程序没有文件时，写入一个没有定时的程序文件。")));
     AddDryRunFlag(*command, options->dryRun);
     command->callback(
         [options, &exitCode] { RunGuarded(kCommand, exitCode, [&] { exitCode = Import(*options); }); });

@@ -2,6 +2,7 @@
 
 #include "core/history/WriteRecorder.h"
 #include "core/text/HistoryTexts.h"
+#include "core/text/Printable.h"
 #include "tools/card/CardSource.h"
 
 namespace cardtool {
@@ -12,7 +13,7 @@ std::string Sentence(std::string_view key, const std::vector<std::string>& files
     std::string line(core::HistoryWord(key));
     for (std::size_t k = 0; k < files.size(); ++k) {
         if (k > 0) line += core::HistoryWord("plan.separator");
-        line += files[k];
+        line += core::Printable(files[k]);  // a plan's names are read from the history folder
     }
     return line;
 }

@@ -8,6 +8,7 @@
 #include "core/text/FileErrorText.h"
 #include "core/text/CardWords.h"
 #include "core/text/HistoryTexts.h"
+#include "core/text/Printable.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
 #include "tools/card/HistorySource.h"
@@ -27,7 +28,7 @@ std::optional<std::vector<core::history::RestoreStep>> StepsAsked(core::history:
         const auto entry = EntryOf("restore", history, *id);
         if (!entry) return std::nullopt;
         if (!core::history::CardFileOfEntry(*entry)) {
-            Complain("restore", Word("error.damaged") + entry->file);
+            Complain("restore", Word("error.damaged") + core::Printable(entry->file));
             return std::nullopt;
         }
         if (!entry->before) {
