@@ -644,8 +644,20 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>The school plan file (JSON, see docs/plan.md).</translation>
     </message>
     <message>
-        <source>把一所学校一整年的作息方案编译到卡上：check、days、write。</source>
-        <translation>Compile a school&apos;s whole year, one plan, onto the card: check, days, write.</translation>
+        <source>把一所学校一整年的作息方案编译到卡上：check、days、write、from-card。</source>
+        <translation>Compile a school&apos;s whole year, one plan, onto the card: check, days, write, from-card.</translation>
+    </message>
+    <message>
+        <source>把 FOLDER 中的卡写成作息方案（JSON，打印出来），作为手工做的卡的起点：编译后每天响的和卡上一样。</source>
+        <translation>Print the card in FOLDER as a plan (JSON), a start for a card made by hand: compiled, it rings what the card rings on every day.</translation>
+    </message>
+    <message>
+        <source>方案的年份（默认今年）：日期表不带年份。</source>
+        <translation>The plan&apos;s year (this year by default): date lists have no year.</translation>
+    </message>
+    <message>
+        <source>写成方案的普通程序（默认 SCH01）。</source>
+        <translation>The general program the plan is made of (SCH01 by default).</translation>
     </message>
     <message>
         <source>检查方案：错误、各种日子各有几天、将使用的程序和日期表。</source>
@@ -2617,6 +2629,38 @@ Open it now?</translation>
     <message>
         <source>一个程序最多只能有512个定时，这些日子放不下：%1</source>
         <translation>A program can hold at most 512 timers; these days did not fit: %1</translation>
+    </message>
+    <message>
+        <source>卡上没有 %1，没有可以写成方案的作息。</source>
+        <translation>The card has no %1: there is no schedule to make a plan of.</translation>
+    </message>
+    <message>
+        <source>卡上没有 %1，但它的日期表列出了日子。</source>
+        <translation>The card has no %1, but its date list lists days.</translation>
+    </message>
+    <message>
+        <source>%1 不能写成方案：%2</source>
+        <translation>%1 cannot be made into a plan: %2</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 个定时不是有音乐、有时长的放音定时，方案写不出它。</source>
+        <translation>Timer %2 of %1 is no music timer with music and a length; a plan cannot say it.</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 个定时是电源定时，但不是在当天第一个铃声前整分钟打开、最后一个铃声后整分钟关闭的功放，方案写不出它。</source>
+        <translation>Timer %2 of %1 is a power timer, but no amplifier switched on whole minutes before the day&apos;s first bell and off whole minutes after its last; a plan cannot say it.</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 都列出了 %3：卡上这一天响什么不明确。</source>
+        <translation>%1 and %2 both list %3: what the card rings that day is not clear.</translation>
+    </message>
+    <message>
+        <source>写成方案后 %1 响的铃声和卡上的不同，方案写不出这张卡。</source>
+        <translation>As a plan, %1 would ring otherwise than on the card; a plan cannot say this card.</translation>
+    </message>
+    <message>
+        <source>卡上的定时写成方案后有错：%1</source>
+        <translation>The card&apos;s timers as a plan have a mistake: %1</translation>
     </message>
     <message>
         <source>、</source>

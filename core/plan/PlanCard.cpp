@@ -8,13 +8,6 @@ namespace {
 
 using cardjson::FileImage;
 
-cardjson::StoredTimer Stored(const TimerData& timer) {
-    cardjson::StoredTimer stored{EncodeTimerRecord(timer.record), {}};
-    for (std::size_t k = 0; k < timer.record.musicCount; ++k)
-        stored.entries.push_back(EncodeMusicEntry(timer.source, timer.musicNames[k]));
-    return stored;
-}
-
 FileImage ProgramImage(CardFileId id, const std::vector<TimerData>& timers, const std::optional<FileImage>& now) {
     FileImage file{id, CardFileState::Read, {}, {}, {}, {}};
     cardjson::StoredProgram& program = file.program;
@@ -23,7 +16,7 @@ FileImage ProgramImage(CardFileId id, const std::vector<TimerData>& timers, cons
         program.program = now->program.program;
         program.reserved = now->program.reserved;
     }
-    for (const TimerData& timer : timers) program.timers.push_back(Stored(timer));
+    for (const TimerData& timer : timers) program.timers.push_back(StoredOf(timer));
     for (std::size_t slot = timers.size(); slot < kMaxTimers; ++slot)
         program.index[slot] = cardjson::UsualUnusedSlot(timers.size(), slot);
     return file;
@@ -36,6 +29,13 @@ FileImage DatesImage(CardFileId id, std::vector<SpecialDate> dates) {
 bool Absent(const std::optional<FileImage>& file) { return !file || file->state == CardFileState::Absent; }
 
 }  // namespace
+
+cardjson::StoredTimer StoredOf(const TimerData& timer) {
+    cardjson::StoredTimer stored{EncodeTimerRecord(timer.record), {}};
+    for (std::size_t k = 0; k < timer.record.musicCount; ++k)
+        stored.entries.push_back(EncodeMusicEntry(timer.source, timer.musicNames[k]));
+    return stored;
+}
 
 cardjson::CardImage PlanImage(const CompiledPlan& compiled, int general, const cardjson::CardImage& current) {
     cardjson::CardImage image;

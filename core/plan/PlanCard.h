@@ -12,6 +12,9 @@
 
 namespace core::plan {
 
+// A timer as a program file stores it.
+cardjson::StoredTimer StoredOf(const TimerData& timer);
+
 // The files a compiled plan owns, as the card is to hold them: the general program it names,
 // and each special program and date list, those it does not use without timers or dates. An
 // unused one the card does not have stays absent, and a program keeps its header's numbers.

@@ -96,7 +96,12 @@ std::optional<PlanError> PastLimits(const Plan& plan, const CompiledPlan& compil
                          })};
     }
     if (compiled.general.size() > kMaxTimers) {
-        return PlanError{"", "too-many-timers", KindsRinging(plan, compiled, [](const auto& s) { return !s; })};
+        // The general program holds the week's timetables; its silent days add no timer.
+        std::vector<std::string> names;
+        for (const DayKind& kind : compiled.kinds) {
+            if (!kind.special && kind.timetable) names.push_back(KindName(plan, kind));
+        }
+        return PlanError{"", "too-many-timers", names};
     }
     for (std::size_t k = 0; k < compiled.specials.size(); ++k) {
         const auto same = [k](const std::optional<std::size_t>& special) { return special == k; };

@@ -3,7 +3,9 @@
 #include "core/holidays/Holidays.h"
 #include "core/plan/PlanCompiler.h"
 #include "core/plan/PlanReader.h"
+#include "core/check/Finding.h"
 #include "core/text/CardWords.h"
+#include "core/text/FindingTexts.h"
 #include "core/text/PlanTexts.h"
 
 namespace core::plan {
@@ -59,6 +61,24 @@ std::string PlanErrorText(const PlanError& error) {
     }
     const std::string sentence = ProblemText(error);
     return place.empty() ? sentence : SaidOf(place, sentence);
+}
+
+std::string FromCardErrorText(const FromCardError& error) {
+    const auto name = [](const std::optional<CardFileId>& id) {
+        return id ? CardFileName(id->kind, id->program) : std::string();
+    };
+    const std::string day =
+        error.day ? DateText({static_cast<std::uint8_t>(error.day->month), static_cast<std::uint8_t>(error.day->day)})
+                  : std::string();
+    if (error.problem == "from-card.plan") return PlanSentence(error.problem, {error.plan ? PlanErrorText(*error.plan) : ""});
+    if (error.problem == "from-card.not-read") {
+        const bool damaged = error.cause != "busy" && error.cause != "unreadable";
+        return PlanSentence(error.problem,
+                            {name(error.file), FindingSentence(damaged ? "damaged-file" : "unreadable-file", error.cause)});
+    }
+    if (error.problem == "from-card.two-lists") return PlanSentence(error.problem, {name(error.file), name(error.other), day});
+    if (error.problem == "from-card.differs") return PlanSentence(error.problem, {day});
+    return PlanSentence(error.problem, {name(error.file), error.timer ? std::to_string(*error.timer) : std::string()});
 }
 
 std::string KindName(const Plan& plan, const DayKind& kind) {

@@ -50,6 +50,17 @@ constexpr KeyedText kWords[] = {
     {"check.none", TAVREL_TRANSLATE_NOOP("Plan", "无")},
     {"days.line", TAVREL_TRANSLATE_NOOP("Plan", "%1 %2：%3")},
     {"days.bad-month", TAVREL_TRANSLATE_NOOP("Plan", "月份应是 1 到 12。")},
+    // plan from-card: why a card cannot be written as a plan.
+    {"from-card.no-general", TAVREL_TRANSLATE_NOOP("Plan", "卡上没有 %1，没有可以写成方案的作息。")},
+    {"from-card.no-program", TAVREL_TRANSLATE_NOOP("Plan", "卡上没有 %1，但它的日期表列出了日子。")},
+    {"from-card.not-read", TAVREL_TRANSLATE_NOOP("Plan", "%1 不能写成方案：%2")},
+    {"from-card.not-a-bell",
+     TAVREL_TRANSLATE_NOOP("Plan", "%1 第 %2 个定时不是有音乐、有时长的放音定时，方案写不出它。")},
+    {"from-card.not-amplifier",
+     TAVREL_TRANSLATE_NOOP("Plan", "%1 第 %2 个定时是电源定时，但不是在当天第一个铃声前整分钟打开、最后一个铃声后整分钟关闭的功放，方案写不出它。")},
+    {"from-card.two-lists", TAVREL_TRANSLATE_NOOP("Plan", "%1 和 %2 都列出了 %3：卡上这一天响什么不明确。")},
+    {"from-card.differs", TAVREL_TRANSLATE_NOOP("Plan", "写成方案后 %1 响的铃声和卡上的不同，方案写不出这张卡。")},
+    {"from-card.plan", TAVREL_TRANSLATE_NOOP("Plan", "卡上的定时写成方案后有错：%1")},
 };
 
 }  // namespace

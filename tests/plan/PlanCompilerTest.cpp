@@ -128,7 +128,14 @@ TEST(CompilePlan, AProgramOfMoreThan512TimersIsRefused) {
     }
     json["timetables"]["课"]["before"] = {{"bell", "铃"}, {"minutes", 1}};
     json["timetables"]["课"]["periods"] = periods;
-    EXPECT_EQ(CompilePlan(PlanOf(json), {}).error->problem, "too-many-timers");
+    // The week's days that ring are named, not its silent weekend.
+    EXPECT_EQ(CompilePlan(PlanOf(json), {}).error, (PlanError{"", "too-many-timers", {"平常（课）"}}));
+    // The same timetable on a list of days: the special program's days are named.
+    Json listed = json;
+    listed["timetables"]["大"] = listed["timetables"]["课"];
+    listed["timetables"]["课"] = Small()["timetables"]["课"];
+    listed["days"] = {{{"name", "开放日"}, {"dates", {"05-09"}}, {"timetable", "大"}}};
+    EXPECT_EQ(CompilePlan(PlanOf(listed), {}).error, (PlanError{"", "too-many-timers", {"开放日（大）"}}));
     periods.erase(periods.end() - 1);  // 170 x 3 = 510 timers fit
     json["timetables"]["课"]["periods"] = periods;
     EXPECT_EQ(Compiled(PlanOf(json)).general.size(), 510u);

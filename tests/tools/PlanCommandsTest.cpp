@@ -1,5 +1,6 @@
 // plan check, days and write run in-process on the reference school: what each says, the card
-// written passing its own check, a dry run and a mistaken plan writing nothing.
+// written passing its own check, a dry run and a mistaken plan writing nothing; plan from-card
+// giving back a plan that writes the same card, and a card it cannot say refused in words.
 #include <gtest/gtest.h>
 
 #include "core/fs/Path.h"
@@ -92,6 +93,32 @@ TEST(PlanCommand, AMistakenPlanIsNamedByItsPlaceAndNothingIsWritten) {
                   "plan.json: /timetables/夏季/periods/0/end：结束时间早于开始时间。");
     ExpectRefusal(fs, {"plan", "check", "plan.json"}, 2, "/timetables/夏季/periods/0/end");
     ExpectRefusal(fs, {"plan", "check", "nowhere.json"}, 2, "nowhere.json");
+}
+
+TEST(PlanCommand, FromCardGivesAPlanThatWritesTheSameCardAgain) {
+    MemoryFileSystem fs;
+    Lay(fs);
+    InProcessTool tool(fs);
+    ASSERT_EQ(RunOnCard(tool, {"plan", "write", "plan.json", "F"}).exitCode, 0);
+    const Outcome made = RunOnCard(tool, {"plan", "from-card", "F", "--year", "2026"});
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+    EXPECT_EQ(made.err, "");
+    EXPECT_TRUE(made.out.starts_with("{\n  \"format\": \"tavrel-plan\",\n  \"version\": 1,\n  \"year\": 2026,\n"))
+        << made.out;
+    fs.SetFile("again.json", Bytes(made.out.begin(), made.out.end()));
+    const Outcome again = RunOnCard(tool, {"plan", "write", "again.json", "F"});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_FALSE(Says(again.out, "已写入")) << again.out;
+    EXPECT_TRUE(again.out.ends_with("SDATE04.DAT：内容相同，未写。\n")) << again.out;
+}
+
+TEST(PlanCommand, FromCardSaysWhyACardCannotBeAPlan) {
+    MemoryFileSystem fs;
+    fs.SetFile(PathOf("上课铃.mp3"), Bytes(10, 1));
+    ExpectRefusal(fs, {"plan", "from-card", "F"}, 2, "卡上没有 SCH01.DAT，没有可以写成方案的作息。");
+    ExpectRefusal(fs, {"plan", "from-card", "F", "--general", "SPSCH01"}, 2, "应是 SCH01、SCH02、SCH03 或 SCH04。");
+    fs.SetFile(PathOf("SCH02.DAT"), Bytes{0xAA, 0x55, 0});
+    ExpectRefusal(fs, {"plan", "from-card", "F", "--general", "sch02"}, 2, "SCH02.DAT 不能写成方案：");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// plan check|days|write: a school's whole year as one plan document, compiled onto the card.
+// plan check|days|write|from-card: a school's whole year as one plan document, compiled onto the
+// card, and a card made by hand as a first plan.
+#include <chrono>
 #include <iostream>
 #include <memory>
 
@@ -6,9 +8,12 @@
 #include "core/cardjson/CardJson.h"
 #include "core/cardjson/CompareWords.h"
 #include "core/cardjson/Names.h"
+#include "core/card/CardReader.h"
 #include "core/check/Finding.h"
+#include "core/history/HistoryEntry.h"
 #include "core/plan/DayRule.h"
 #include "core/plan/PlanCard.h"
+#include "core/plan/PlanFromCard.h"
 #include "core/plan/PlanWords.h"
 #include "core/text/CardWords.h"
 #include "core/text/PlanTexts.h"
@@ -17,6 +22,7 @@
 #include "tools/card/ImportReportLines.h"
 #include "tools/card/PendingWrite.h"
 #include "tools/card/PlanSource.h"
+#include "tools/card/ProgramArgument.h"
 #include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
@@ -32,6 +38,8 @@ struct Options {
     std::string folder;
     int month = 0;
     bool dryRun = false;
+    int year = 0;  // 0: this year
+    std::string general = "SCH01";
 };
 
 std::string Names(const std::vector<core::CardFileId>& files) {
@@ -122,6 +130,30 @@ int Write(const Options& options) {
     return TellImport(kCommand, WritePlan(fs, options.folder, image, loaded->text, options.dryRun, recorder));
 }
 
+int ThisYear() {
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return std::stoi(core::history::IsoLocalTime(now.count()).substr(0, 4));
+}
+
+int FromCard(const Options& options) {
+    const auto general = ProgramNamed(kCommand, options.general);
+    if (!general) return kExitFailed;
+    if (general->kind != core::CardFileKind::GeneralSchedule) {
+        Complain(kCommand, std::string(core::PlanWord("problem.not-a-general-program")));
+        return kExitFailed;
+    }
+    if (!FolderListed(kCommand, options.folder)) return kExitFailed;
+    const core::Card card = core::ReadCard(*Context().fs, options.folder);
+    const PlanOfCard made = PlanFromCard(card, general->program, options.year != 0 ? options.year : ThisYear());
+    if (made.error) {
+        Complain(kCommand, FromCardErrorText(*made.error));
+        return kExitFailed;
+    }
+    std::cout << made.text;
+    return kExitClean;
+}
+
 CLI::App* PlanArgument(CLI::App& command, Options& options) {
     command.add_option("PLAN", options.file, Tr(TAVREL_TRANSLATE_NOOP("CardTool", "作息方案文件（JSON，见 docs/plan.md）。")))
         ->required();
@@ -133,7 +165,7 @@ CLI::App* PlanArgument(CLI::App& command, Options& options) {
 void AddPlanCommand(CLI::App& app, int& exitCode) {
     auto options = std::make_shared<Options>();
     CLI::App* plan = app.add_subcommand(
-        "plan", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把一所学校一整年的作息方案编译到卡上：check、days、write。")));
+        "plan", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把一所学校一整年的作息方案编译到卡上：check、days、write、from-card。")));
     plan->require_subcommand(1);
     const auto run = [options, &exitCode](int (*work)(const Options&)) {
         return [options, &exitCode, work] { RunGuarded(kCommand, exitCode, [&] { exitCode = work(*options); }); };
@@ -158,6 +190,14 @@ void AddPlanCommand(CLI::App& app, int& exitCode) {
     AddFolderArgument(*write, options->folder);
     AddDryRunFlag(*write, options->dryRun);
     write->callback(run(Write));
+
+    CLI::App* fromCard = plan->add_subcommand(
+        "from-card", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把 FOLDER 中的卡写成作息方案（JSON，打印出来），作为手工做的卡的起点：编译后每天响的和卡上一样。")));
+    AddFolderArgument(*fromCard, options->folder);
+    fromCard->add_option("--year", options->year, Tr(TAVREL_TRANSLATE_NOOP("CardTool", "方案的年份（默认今年）：日期表不带年份。")))
+        ->check(CLI::Range(2000, 2099));
+    fromCard->add_option("--general", options->general, Tr(TAVREL_TRANSLATE_NOOP("CardTool", "写成方案的普通程序（默认 SCH01）。")));
+    fromCard->callback(run(FromCard));
 }
 
 }  // namespace cardtool
