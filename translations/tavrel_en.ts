@@ -2631,6 +2631,10 @@ Open it now?</translation>
         <translation>A program can hold at most 512 timers; these days did not fit: %1</translation>
     </message>
     <message>
+        <source>卡的文件夹里还没有这些音乐文件，复制到卡上之前它们不会响：%1</source>
+        <translation>The card&apos;s folder does not hold this music yet; it will not ring until it is copied onto the card: %1</translation>
+    </message>
+    <message>
         <source>卡上没有 %1，没有可以写成方案的作息。</source>
         <translation>The card has no %1: there is no schedule to make a plan of.</translation>
     </message>

@@ -49,6 +49,7 @@ constexpr KeyedText kWords[] = {
     {"check.leaves", TAVREL_TRANSLATE_NOOP("Plan", "不动的文件：%1")},
     {"check.none", TAVREL_TRANSLATE_NOOP("Plan", "无")},
     {"days.line", TAVREL_TRANSLATE_NOOP("Plan", "%1 %2：%3")},
+    {"write.missing-music", TAVREL_TRANSLATE_NOOP("Plan", "卡的文件夹里还没有这些音乐文件，复制到卡上之前它们不会响：%1")},
     {"days.bad-month", TAVREL_TRANSLATE_NOOP("Plan", "月份应是 1 到 12。")},
     // plan from-card: why a card cannot be written as a plan.
     {"from-card.no-general", TAVREL_TRANSLATE_NOOP("Plan", "卡上没有 %1，没有可以写成方案的作息。")},

@@ -84,6 +84,19 @@ TEST(PlanCommand, WriteThenCheckGivesNoErrorOrWarningAndTheHistoryNamesThePlan) 
     EXPECT_TRUE(again.out.ends_with("SDATE04.DAT：内容相同，未写。\n")) << again.out;
 }
 
+TEST(PlanCommand, WriteOntoACardWithoutTheMusicSaysWhichMusicToCopy) {
+    MemoryFileSystem fs;
+    const std::string_view plan = plantest::SchoolText();
+    fs.SetFile("plan.json", Bytes(plan.begin(), plan.end()));
+    fs.SetFile(PathOf("上课铃.mp3"), Bytes(10, 1));
+    InProcessTool tool(fs);
+    const Outcome run = RunOnCard(tool, {"plan", "write", "plan.json", "F"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.out.ends_with("SDATE04.DAT：已写入。\n卡的文件夹里还没有这些音乐文件，复制到卡上之前它们不会响："
+                                  "预备铃.mp3、下课铃.mp3、考试铃.mp3\n"))
+        << run.out;
+}
+
 TEST(PlanCommand, AMistakenPlanIsNamedByItsPlaceAndNothingIsWritten) {
     std::string text(plantest::SchoolText());
     text.replace(text.find("\"07:55\""), 7, "\"07:05\"");

@@ -1,5 +1,6 @@
 // plan check|days|write|from-card: a school's whole year as one plan document, compiled onto the
 // card, and a card made by hand as a first plan.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "core/cardjson/CompareWords.h"
 #include "core/cardjson/Names.h"
 #include "core/card/CardReader.h"
+#include "core/check/CardCheck.h"
 #include "core/check/Finding.h"
 #include "core/history/HistoryEntry.h"
 #include "core/plan/DayRule.h"
@@ -105,6 +107,23 @@ int Days(const Options& options) {
     return kExitClean;
 }
 
+// The music the written card plays from its own folder that is not there yet: a plan written
+// onto a new card rings nothing until the music is copied onto it.
+void SayMissingMusic(const std::string& folder) {
+    const auto findings = core::CheckCardFolder(*Context().fs, folder);
+    if (!findings.ok()) return;
+    std::vector<std::string> names;
+    for (const core::Finding& finding : *findings) {
+        if (finding.code != "missing-music") continue;
+        for (const std::string& name : finding.subjects) {
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    }
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : std::string(core::PlanWord("separator"))) + name;
+    if (!names.empty()) std::cout << PlanSentence("write.missing-music", {joined}) << '\n';
+}
+
 int Write(const Options& options) {
     if (!FolderListed(kCommand, options.folder)) return kExitFailed;
     SettleCard(kCommand, options.folder);
@@ -127,7 +146,9 @@ int Write(const Options& options) {
     }
     std::cout << PlanSentence("check.leaves", {Names(FilesLeft(image))}) << '\n';
     auto recorder = ToolRecorder();
-    return TellImport(kCommand, WritePlan(fs, options.folder, image, loaded->text, options.dryRun, recorder));
+    const int code = TellImport(kCommand, WritePlan(fs, options.folder, image, loaded->text, options.dryRun, recorder));
+    if (code == kExitClean && !options.dryRun) SayMissingMusic(options.folder);
+    return code;
 }
 
 int ThisYear() {
