@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/card/CardReader.h"
 #include "core/cardjson/CardImage.h"
@@ -61,6 +62,7 @@ struct School2026 {
 std::string Expected(const Plan& plan, const std::optional<std::string>& timetable) {
     if (!timetable) return "";
     TimetableRows rows = TimetableBells(plan, *plan.Timetable(*timetable), core::CardFileKind::SpecialSchedule, 0);
+    if (!plan.amplifier) return RowsText(rows.rows);
     if (auto power = AmplifierTimer(*plan.amplifier, rows.rows, core::CardFileKind::SpecialSchedule, 0))
         rows.rows.push_back(*power);
     std::stable_sort(rows.rows.begin(), rows.rows.end(), [](const auto& a, const auto& b) {
@@ -94,6 +96,62 @@ TEST(SchoolPlan, EveryDayOf2026RingsWhatThePlanSaysOnceWrittenAndReadBack) {
         EXPECT_EQ(Rung(card, 2026, day), Expected(school.plan, RingsOn(school.plan, school.holidays, day).timetable));
     }
 }
+
+// Small plans, each with one of the ways a day comes to ring otherwise than its weekday.
+struct PlanCase {
+    const char* name;
+    std::function<void(Json&)> change;
+};
+
+const PlanCase kPlans[] = {
+    {"TheWeekAlone", [](Json&) {}},
+    {"ASeasonOverTheYearsEnd",
+     [](Json& j) {
+         j["timetables"]["冬"] = {{"start-bell", "铃"}, {"periods", {{{"start", "13:30"}, {"end", "14:10"}}}}};
+         Json week = j["week"];
+         week["mon"] = "冬";
+         week["sat"] = "冬";
+         j["seasons"] = {{{"name", "冬季"}, {"from", "11-15"}, {"to", "02-20"}, {"week", week}}};
+     }},
+    {"ListedDaysSilentAndRinging",
+     [](Json& j) {
+         j["timetables"]["考"] = {{"start-bell", "铃"}, {"periods", {{{"start", "09:00"}, {"end", "11:00"}}}}};
+         j["days"] = {{{"name", "考试"}, {"dates", {"06-22..06-24", "12-30"}}, {"timetable", "考"}},
+                      {{"name", "校庆"}, {"dates", {"05-20"}}, {"timetable", nullptr}},
+                      {{"name", "周日补课"}, {"dates", {"03-08"}}, {"timetable", "课"}}};
+     }},
+    {"HolidaysAndMakeUpWorkdays",
+     [](Json& j) { j["holidays"] = {{"calendar", "builtin"}, {"days-off", nullptr}, {"workdays", "mon"}}; }},
+    {"TheAmplifier",
+     [](Json& j) { j["amplifier"] = {{"power", {"power1", "hold"}}, {"before-minutes", 5}, {"after-minutes", 0}}; }},
+    {"ASilentYear",
+     [](Json& j) {
+         for (const char* day : {"mon", "tue", "wed", "thu", "fri"}) j["week"][day] = nullptr;
+     }},
+};
+
+class PlanOnTheCard : public testing::TestWithParam<PlanCase> {};
+
+TEST_P(PlanOnTheCard, EveryDayRingsWhatTheRuleSaysOnceWrittenAndReadBack) {
+    Json json = Small();
+    GetParam().change(json);
+    const Plan plan = PlanOf(json);
+    MemoryFileSystem fs;
+    const HolidaysRead holidays = ReadPlanHolidays(plan, fs, ".");
+    ASSERT_FALSE(holidays.error);
+    const CompiledPlan compiled = Compiled(plan, holidays.days);
+    core::history::WriteRecorder recorder(fs, kRoot, fs);
+    const std::string text = json.dump();
+    ASSERT_FALSE(WritePlan(fs, kCard, PlanImage(compiled, plan.general, {}), text, false, recorder).failure);
+    const core::Card card = core::ReadCard(fs, kCard);
+    for (const MonthDay day : DaysOfYear(plan.year)) {
+        SCOPED_TRACE(std::to_string(day.month) + "-" + std::to_string(day.day));
+        EXPECT_EQ(Rung(card, plan.year, day), Expected(plan, RingsOn(plan, holidays.days, day).timetable));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, PlanOnTheCard, testing::ValuesIn(kPlans),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A few days as the school wants them, written out by hand.
 struct Sighting {
