@@ -1,15 +1,19 @@
 // Arbitrary text read as a school's plan: it answers with a plan or its first mistake, never
 // both; a plan that compiles fits the player's limits, puts no day in two lists, and gives only
-// rows the pages could enter, in time order; its card files encode.
+// rows the pages could enter, in time order; its card files encode, and the card they make is
+// made back into a plan or refused, never both.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string_view>
 
+#include "core/card/CardReader.h"
+#include "core/cardjson/CardImage.h"
 #include "core/cardjson/StoredFiles.h"
 #include "core/editing/RowValues.h"
 #include "core/plan/PlanCard.h"
+#include "core/plan/PlanFromCard.h"
 #include "core/plan/PlanReader.h"
 #include "fuzz/Check.h"
 #include "tests/support/MemoryFileSystem.h"
@@ -41,9 +45,13 @@ void CheckCompiled(const Plan& plan, const CompiledPlan& compiled) {
     for (const DayKind& kind : compiled.kinds) days += kind.days;
     FUZZ_CHECK(days == DaysOfYear(plan.year).size());
     const auto image = PlanImage(compiled, plan.general, {});
+    testsupport::MemoryFileSystem card;
     for (const auto& file : image.files) {
         if (file && core::HoldsTimers(file->id.kind)) FUZZ_CHECK(!core::cardjson::EncodeProgram(file->program).empty());
+        if (file) card.SetFile(core::CardFilePath("card", file->id.kind, file->id.program), core::cardjson::EncodeFile(*file));
     }
+    const PlanOfCard made = PlanFromCard(core::ReadCard(card, "card"), plan.general, plan.year);
+    FUZZ_CHECK(made.text.empty() == made.error.has_value());
 }
 
 }  // namespace

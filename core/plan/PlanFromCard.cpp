@@ -8,7 +8,6 @@
 #include "core/cardjson/Names.h"
 #include "core/cardjson/TimerJson.h"
 #include "core/check/DateResolver.h"
-#include "core/editing/RowValues.h"
 #include "core/plan/DayRule.h"
 #include "core/plan/PlanCard.h"
 #include "core/plan/PlanReader.h"
@@ -157,9 +156,10 @@ Json Builder::BellsJson() const {
         const TimerData& timer = m_bells[b];
         const Json stored = cardjson::TimerToJson(StoredOf(timer), CardFileKind::SpecialSchedule);
         Json bell = {{"seconds", Seconds(EndOf(timer.record))}};
-        for (const char* key : {"music", "medium", "zones", "power", "play", "loop"}) {
-            if (stored.contains(key) && !(stored[key].is_array() && stored[key].empty() && std::string(key) == "power"))
-                bell[key] = stored[key];
+        for (const std::string_view key : {"music", "medium", "zones", "power", "play", "loop"}) {
+            const auto found = stored.find(key);
+            if (found == stored.end() || (key == "power" && found->empty())) continue;  // no power: the default
+            bell[std::string(key)] = *found;
         }
         bells[BellName(b)] = std::move(bell);
     }
