@@ -640,6 +640,42 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Write the card that the JSON document FILE describes into FOLDER.</translation>
     </message>
     <message>
+        <source>作息方案文件（JSON，见 docs/plan.md）。</source>
+        <translation>The school plan file (JSON, see docs/plan.md).</translation>
+    </message>
+    <message>
+        <source>把一所学校一整年的作息方案编译到卡上：check、days、write、from-card。</source>
+        <translation>Compile a school&apos;s whole year, one plan, onto the card: check, days, write, from-card.</translation>
+    </message>
+    <message>
+        <source>把 FOLDER 中的卡写成作息方案（JSON，打印出来），作为手工做的卡的起点：编译后每天响的和卡上一样。</source>
+        <translation>Print the card in FOLDER as a plan (JSON), a start for a card made by hand: compiled, it rings what the card rings on every day.</translation>
+    </message>
+    <message>
+        <source>方案的年份（默认今年）：日期表不带年份。</source>
+        <translation>The plan&apos;s year (this year by default): date lists have no year.</translation>
+    </message>
+    <message>
+        <source>写成方案的普通程序（默认 SCH01）。</source>
+        <translation>The general program the plan is made of (SCH01 by default).</translation>
+    </message>
+    <message>
+        <source>检查方案：错误、各种日子各有几天、将使用的程序和日期表。</source>
+        <translation>Check the plan: its mistakes, the kinds of day and how many days each, the programs and lists it uses.</translation>
+    </message>
+    <message>
+        <source>说出方案那一年每一天响什么。</source>
+        <translation>Say what rings on each day of the plan&apos;s year.</translation>
+    </message>
+    <message>
+        <source>只说这个月（1 到 12）。</source>
+        <translation>Only this month (1 to 12).</translation>
+    </message>
+    <message>
+        <source>把方案编译后写入 FOLDER：先说出改动，再全部写入或全不写。</source>
+        <translation>Compile the plan and write it into FOLDER: the changes first, then all files or none.</translation>
+    </message>
+    <message>
         <source>文档，即 export 写出的那种。</source>
         <translation>The document, as export writes it.</translation>
     </message>
@@ -1602,6 +1638,10 @@ Edits the general schedule, the special schedule and the special dates that the 
         <translation>Holiday import</translation>
     </message>
     <message>
+        <source>写入作息方案</source>
+        <translation>School plan written</translation>
+    </message>
+    <message>
         <source>这张卡在这台电脑上还没有历史记录。</source>
         <translation>This computer has no history of this card yet.</translation>
     </message>
@@ -2498,6 +2538,197 @@ Open it now?</translation>
     <message>
         <source>学校或场所（印在报告的标题上）：</source>
         <translation>School or site (printed in the title of the report):</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>不是作息方案，或版本不对（应为 &quot;format&quot;: &quot;tavrel-plan&quot;, &quot;version&quot;: 1）。</source>
+        <translation>Not a school plan, or of another version (it must say &quot;format&quot;: &quot;tavrel-plan&quot;, &quot;version&quot;: 1).</translation>
+    </message>
+    <message>
+        <source>方案太大：最多读取 %1 字节。</source>
+        <translation>The plan is too large: at most %1 bytes are read.</translation>
+    </message>
+    <message>
+        <source>方案的嵌套太深，不是作息方案。</source>
+        <translation>The plan is nested too deeply; it is not a school plan.</translation>
+    </message>
+    <message>
+        <source>应是 SCH01、SCH02、SCH03 或 SCH04。</source>
+        <translation>Must be SCH01, SCH02, SCH03 or SCH04.</translation>
+    </message>
+    <message>
+        <source>方案的 bells 中没有这个铃声。</source>
+        <translation>The plan&apos;s bells have no bell of this name.</translation>
+    </message>
+    <message>
+        <source>方案的 timetables 中没有这个作息表。</source>
+        <translation>The plan&apos;s timetables have no timetable of this name.</translation>
+    </message>
+    <message>
+        <source>时间应写成 H:MM、HH:MM 或 HH:MM:SS，在 00:00 到 23:59:59 之间。</source>
+        <translation>A time must be written H:MM, HH:MM or HH:MM:SS, from 00:00 to 23:59:59.</translation>
+    </message>
+    <message>
+        <source>日期应写成 MM-DD 或 MM-DD..MM-DD，而且是方案那一年日历上有的日子。</source>
+        <translation>A date must be written MM-DD or MM-DD..MM-DD, and be a day of the plan&apos;s year.</translation>
+    </message>
+    <message>
+        <source>结束时间早于开始时间。</source>
+        <translation>The end is before the start.</translation>
+    </message>
+    <message>
+        <source>作息表没有一节课。</source>
+        <translation>The timetable has no periods.</translation>
+    </message>
+    <message>
+        <source>一个作息表最多只能有512节。</source>
+        <translation>A timetable can have at most 512 periods.</translation>
+    </message>
+    <message>
+        <source>铃声没有音乐文件。</source>
+        <translation>The bell has no music file.</translation>
+    </message>
+    <message>
+        <source>功放没有选择电源。</source>
+        <translation>No power output is chosen for the amplifier.</translation>
+    </message>
+    <message>
+        <source>这一天已写在 %1。</source>
+        <translation>This day is already given at %1.</translation>
+    </message>
+    <message>
+        <source>没有内置 %1 年的节假日，请给出日历文件。</source>
+        <translation>There are no built-in holidays for %1; give a calendar file.</translation>
+    </message>
+    <message>
+        <source>无法读取日历文件：%1</source>
+        <translation>The calendar file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>日历文件有错：%1</source>
+        <translation>The calendar file has a mistake: %1</translation>
+    </message>
+    <message>
+        <source>这节课的铃声将早于 00:00:00 或晚于 23:59:59。</source>
+        <translation>A bell of this period would ring before 00:00:00 or after 23:59:59.</translation>
+    </message>
+    <message>
+        <source>这节课的铃声和 %1 的铃声同时响，而且有相同的分区。</source>
+        <translation>A bell of this period rings at the same time as a bell of %1, in a shared zone.</translation>
+    </message>
+    <message>
+        <source>特殊程序只有 6 个，这些日子放不下：%1</source>
+        <translation>There are only 6 special programs; these days did not fit: %1</translation>
+    </message>
+    <message>
+        <source>一个日期表最多只能有365个日期，这些日子放不下：%1</source>
+        <translation>A date list can hold at most 365 dates; these days did not fit: %1</translation>
+    </message>
+    <message>
+        <source>一个程序最多只能有512个定时，这些日子放不下：%1</source>
+        <translation>A program can hold at most 512 timers; these days did not fit: %1</translation>
+    </message>
+    <message>
+        <source>卡的文件夹里还没有这些音乐文件，复制到卡上之前它们不会响：%1</source>
+        <translation>The card&apos;s folder does not hold this music yet; it will not ring until it is copied onto the card: %1</translation>
+    </message>
+    <message>
+        <source>卡上没有 %1，没有可以写成方案的作息。</source>
+        <translation>The card has no %1: there is no schedule to make a plan of.</translation>
+    </message>
+    <message>
+        <source>卡上没有 %1，但它的日期表列出了日子。</source>
+        <translation>The card has no %1, but its date list lists days.</translation>
+    </message>
+    <message>
+        <source>%1 不能写成方案：%2</source>
+        <translation>%1 cannot be made into a plan: %2</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 个定时不是有音乐、有时长的放音定时，方案写不出它。</source>
+        <translation>Timer %2 of %1 is no music timer with music and a length; a plan cannot say it.</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 个定时是电源定时，但不是在当天第一个铃声前整分钟打开、最后一个铃声后整分钟关闭的功放，方案写不出它。</source>
+        <translation>Timer %2 of %1 is a power timer, but no amplifier switched on whole minutes before the day&apos;s first bell and off whole minutes after its last; a plan cannot say it.</translation>
+    </message>
+    <message>
+        <source>%1 和 %2 都列出了 %3：卡上这一天响什么不明确。</source>
+        <translation>%1 and %2 both list %3: what the card rings that day is not clear.</translation>
+    </message>
+    <message>
+        <source>写成方案后 %1 响的铃声和卡上的不同，方案写不出这张卡。</source>
+        <translation>As a plan, %1 would ring otherwise than on the card; a plan cannot say this card.</translation>
+    </message>
+    <message>
+        <source>卡上的定时写成方案后有错：%1</source>
+        <translation>The card&apos;s timers as a plan have a mistake: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>放假</source>
+        <translation>Day off</translation>
+    </message>
+    <message>
+        <source>调休上班</source>
+        <translation>Make-up workday</translation>
+    </message>
+    <message>
+        <source>平常</source>
+        <translation>Usual week</translation>
+    </message>
+    <message>
+        <source>特殊日子 %1</source>
+        <translation>Special days %1</translation>
+    </message>
+    <message>
+        <source>季节 %1</source>
+        <translation>Season %1</translation>
+    </message>
+    <message>
+        <source>不响铃</source>
+        <translation>silent</translation>
+    </message>
+    <message>
+        <source>按 %1 年编译：日期表不带年份，新的一年请用那一年的方案重新写入。</source>
+        <translation>Compiled for %1: the date lists have no year, so write the plan of the new year when it comes.</translation>
+    </message>
+    <message>
+        <source>各种日子：</source>
+        <translation>Kinds of day:</translation>
+    </message>
+    <message>
+        <source>  %1：%2 天，%3</source>
+        <translation>  %1: %2 days, %3</translation>
+    </message>
+    <message>
+        <source>方案使用的文件：%1</source>
+        <translation>Files the plan uses: %1</translation>
+    </message>
+    <message>
+        <source>不动的文件：%1</source>
+        <translation>Files left as they are: %1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>月份应是 1 到 12。</source>
+        <translation>The month must be 1 to 12.</translation>
     </message>
 </context>
 <context>

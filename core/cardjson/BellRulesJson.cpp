@@ -1,9 +1,11 @@
 #include "core/cardjson/BellRulesJson.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/cardjson/DocumentLimit.h"
 #include "core/cardjson/MusicJson.h"
+#include "core/cardjson/Names.h"
 #include "core/cardjson/ParseDocument.h"
 #include "core/cardjson/TimerJson.h"
 
@@ -23,12 +25,32 @@ const Json& List(const Json& value, const Place& at) {
     return value;
 }
 
-BellRule RuleFromJson(const Json& value, const Place& at, BellKind kind) {
-    if (kind == BellKind::Preparatory) {
-        ObjectWith(value, at, {"minutes-before", "seconds", "music", "medium", "zones", "weekdays", "power"});
-    } else {
-        ObjectWith(value, at, {"seconds", "music", "medium", "zones", "weekdays", "power"});
+// The fields of a bell a document may hold: the bell's own words, then the document's.
+void CheckFields(const Json& value, const Place& at, std::span<const std::string_view> more) {
+    if (!value.is_object()) Fail(at, "wrong-type");
+    for (const auto& item : value.items()) {
+        const std::string& key = item.key();
+        const auto known = [&](std::string_view word) { return word == key; };
+        if (std::none_of(std::begin(kBellWords), std::end(kBellWords), known) &&
+            std::none_of(more.begin(), more.end(), known)) {
+            Fail(at / key, "unknown-field");
+        }
     }
+}
+
+std::uint16_t ChoiceFromJson(std::span<const ValueName> names, const Json& value, const Place& at) {
+    const auto known = ValueOf(names, Text(value, at));
+    if (!known) Fail(at, "out-of-range");
+    return static_cast<std::uint16_t>(*known);
+}
+
+constexpr std::string_view kRuleWords[] = {"minutes-before", "weekdays"};
+constexpr std::string_view kNoMoreWords[] = {"weekdays"};
+
+}  // namespace
+
+BellRule BellRuleFromJson(const Json& value, const Place& at, BellKind kind, std::span<const std::string_view> more) {
+    CheckFields(value, at, more);
     BellRule rule{kind};
     rule.enabled = true;
     if (const auto found = value.find("minutes-before"); found != value.end()) {
@@ -54,10 +76,12 @@ BellRule RuleFromJson(const Json& value, const Place& at, BellKind kind) {
     if (const auto found = value.find("power"); found != value.end()) {
         rule.power = PowerFromJson(List(*found, at / "power"), at / "power");
     }
+    if (const auto found = value.find("play"); found != value.end())
+        rule.playMode = ChoiceFromJson(PlayModeNames(), *found, at / "play");
+    if (const auto found = value.find("loop"); found != value.end())
+        rule.loopMode = ChoiceFromJson(LoopModeNames(), *found, at / "loop");
     return rule;
 }
-
-}  // namespace
 
 BellRulesReading ReadBellRules(std::string_view text) {
     if (text.size() > kLargestDocument) return {std::nullopt, DocumentError{"", "too-large"}};
@@ -70,7 +94,9 @@ BellRulesReading ReadBellRules(std::string_view text) {
         for (const auto& [key, member] : kKinds) {
             BellRule& rule = rules.*member;
             if (const auto found = parsed.json.find(key); found != parsed.json.end()) {
-                rule = RuleFromJson(*found, top / key, rule.kind);
+                const std::span<const std::string_view> more =
+                    rule.kind == BellKind::Preparatory ? std::span<const std::string_view>(kRuleWords) : kNoMoreWords;
+                rule = BellRuleFromJson(*found, top / key, rule.kind, more);
             }
         }
         return {rules, std::nullopt};

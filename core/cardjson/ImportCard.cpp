@@ -21,7 +21,7 @@ struct Target {
 }  // namespace
 
 ImportReport ImportCard(FileSystem& fs, const std::string& folder, const CardImage& card, bool dryRun,
-                        history::WriteRecorder* recorder) {
+                        history::WriteRecorder* recorder, history::Command command) {
     std::optional<history::WriteRecorder> ownRecorder;
     if (!recorder) recorder = &ownRecorder.emplace(SystemFileSystem());
     ImportReport report;
@@ -59,7 +59,7 @@ ImportReport ImportCard(FileSystem& fs, const std::string& folder, const CardIma
         }
     }
     const auto written =
-        history::WriteAllOrNothing(*recorder, fs, folder, history::Command::Import, std::move(writes));
+        history::WriteAllOrNothing(*recorder, fs, folder, command, std::move(writes));
     report.failure = written.failure;
     std::size_t done = 0;
     for (ImportedFile change : changes) {

@@ -45,9 +45,11 @@ struct ImportReport {
 // next command sees it (history::WriteAllOrNothing). Files the card does not name are not
 // touched, and no file is ever deleted. A dry run holds and compares, and writes nothing.
 // Each file written is recorded in the card's history through `recorder` (without one, a
-// recorder of the default history place, reading the card from the computer's file system).
+// recorder of the default history place, reading the card from the computer's file system), as
+// `command`.
 ImportReport ImportCard(FileSystem& fs, const std::string& folder, const CardImage& card, bool dryRun,
-                        history::WriteRecorder* recorder = nullptr);
+                        history::WriteRecorder* recorder = nullptr,
+                        history::Command command = history::Command::Import);
 
 // The document's text checked whole, then imported: on any problem in it, nothing is touched.
 struct DocumentImport {

@@ -90,6 +90,8 @@ TimerData BellRow(const BellRule& rule, CardFileKind kind) {
     row.record.weekdays = kind == CardFileKind::GeneralSchedule ? rule.weekdays : 0;
     row.record.zones = rule.zones;
     row.record.power = rule.power;
+    row.record.playMode = rule.playMode;
+    row.record.loopMode = rule.loopMode;
     row.record.musicCount = static_cast<std::uint16_t>(std::min<std::size_t>(rule.music.size(), 0xFFFF));
     row.musicNames = rule.music;
     row.source = rule.medium;

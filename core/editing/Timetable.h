@@ -88,6 +88,8 @@ struct BellRule {
     std::uint32_t zones = kAllZones;
     std::uint32_t weekdays = kMondayToFriday;  // ignored for a special program
     std::uint32_t power = 0;
+    std::uint16_t playMode = 0;  // 0 in order, 1 shuffle
+    std::uint16_t loopMode = 0;  // 0 all once, 1 loop all
 
     bool operator==(const BellRule&) const = default;
 };

@@ -312,8 +312,7 @@ void CardHistory::Prune() {
         users += change;
     };
     for (const Entry& entry : entries) {
-        name(entry.before, +1);
-        name(entry.after, +1);
+        for (const auto& version : {entry.before, entry.after, entry.source}) name(version, +1);
     }
     const auto total = [&] {
         std::uint64_t sum = 0;
@@ -326,16 +325,15 @@ void CardHistory::Prune() {
         if (total() <= m_cap) break;
         if (newestOfFile[entry.file] == entry.id) continue;
         m_fs.Remove(JoinPath(EntriesFolder(), EntryName(entry.id)));
-        name(entry.before, -1);
-        name(entry.after, -1);
-        for (const auto& version : {entry.before, entry.after}) {
+        for (const auto& version : {entry.before, entry.after, entry.source}) name(version, -1);
+        for (const auto& version : {entry.before, entry.after, entry.source}) {
             if (version && kept[version->sha256].second == 0) released.insert(version->sha256);
         }
     }
     // A plan's contents stay until it is finished or undone.
     if (const auto plan = PendingPlan(); plan.ok() && *plan) {
         for (const Entry& change : (*plan)->changes) {
-            for (const auto& version : {change.before, change.after}) {
+            for (const auto& version : {change.before, change.after, change.source}) {
                 if (version) released.erase(version->sha256);
             }
         }

@@ -17,7 +17,7 @@ struct CommandName {
     Command command;
     std::string_view key;
 };
-constexpr std::array<CommandName, 8> kCommands = {{
+constexpr std::array<CommandName, 9> kCommands = {{
     {Command::SaveTimer, "save-timer"},
     {Command::DeleteTimer, "delete-timer"},
     {Command::CopyProgram, "copy-program"},
@@ -26,6 +26,7 @@ constexpr std::array<CommandName, 8> kCommands = {{
     {Command::Restore, "restore"},
     {Command::BulkEdit, "bulk-edit"},
     {Command::HolidayImport, "holiday-import"},
+    {Command::Plan, "plan"},
 }};
 
 nlohmann::ordered_json VersionJson(const std::optional<Version>& version) {
@@ -110,13 +111,14 @@ std::optional<Command> CommandOfKey(std::string_view key) {
 }
 
 std::string EncodeEntry(const Entry& entry) {
-    const nlohmann::ordered_json json = {{"id", entry.id},
+    nlohmann::ordered_json json = {{"id", entry.id},
                        {"unix_ms", entry.unixMillis},
                        {"time", IsoLocalTime(entry.unixMillis)},
                        {"file", entry.file},
                        {"command", CommandKey(entry.command)},
                        {"before", VersionJson(entry.before)},
                        {"after", VersionJson(entry.after)}};
+    if (entry.source) json["source"] = VersionJson(entry.source);
     return json.dump(2) + "\n";
 }
 
@@ -143,6 +145,7 @@ std::optional<Entry> DecodeEntryJson(const Json& json) {
     entry.file = json["file"].get<std::string>();
     entry.command = *command;
     if (!ReadVersion(json["before"], entry.before) || !ReadVersion(json["after"], entry.after)) return std::nullopt;
+    if (json.contains("source") && !ReadVersion(json["source"], entry.source)) return std::nullopt;
     return entry;
 }
 

@@ -10,7 +10,7 @@ namespace core::history {
 
 // The commands that change a card file, as the history names them. Their keys are stable: they
 // are stored in the entries and printed by the command line's --json.
-enum class Command { SaveTimer, DeleteTimer, CopyProgram, SaveDates, Import, Restore, BulkEdit, HolidayImport };
+enum class Command { SaveTimer, DeleteTimer, CopyProgram, SaveDates, Import, Restore, BulkEdit, HolidayImport, Plan };
 
 std::string_view CommandKey(Command command);  // "save-timer", "delete-timer", ...
 std::optional<Command> CommandOfKey(std::string_view key);
@@ -34,6 +34,9 @@ struct Entry {
     Command command = Command::SaveTimer;
     std::optional<Version> before;  // none: the file did not exist
     std::optional<Version> after;   // none: the file is gone
+    // The document the write was made from (a school's plan), kept as a content; none for a
+    // write made by hand.
+    std::optional<Version> source{};
 
     bool operator==(const Entry&) const = default;
 };

@@ -15,6 +15,13 @@ CardHistory WriteRecorder::HistoryOf(const std::string& cardFolder) const {
     return CardHistory(m_history, m_root, cardFolder, CapOfRoot(m_history, m_root).bytes);
 }
 
+void WriteRecorder::KeepSource(const std::string& cardFolder, std::span<const std::uint8_t> bytes) {
+    m_source.reset();
+    if (!m_root) return;
+    CardHistory history = HistoryOf(cardFolder);
+    if (const auto kept = history.KeepBytes(bytes); kept.ok()) m_source = *kept;
+}
+
 bool WriteRecorder::TakeMissedCopy() {
     const bool missed = m_missed;
     m_missed = false;
@@ -74,6 +81,7 @@ void WriteRecorder::After(const std::string& path, Command command, const Snapsh
     entry.command = command;
     entry.before = before.version;
     entry.after = after.version;
+    entry.source = m_source;
     CardHistory history = HistoryOf(FolderOf(path));
     if (!history.Add(entry).ok()) m_missed = true;
 }

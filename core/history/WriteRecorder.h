@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,12 @@ public:
     // write reported success.
     void After(const std::string& path, Command command, const Snapshot& before, bool written);
 
+    // The document the next writes are made from (a school's plan): kept in the history of the
+    // card in `cardFolder` and named in every entry recorded until DropSource. Without a history,
+    // or when it cannot be kept, the entries name none.
+    void KeepSource(const std::string& cardFolder, std::span<const std::uint8_t> bytes);
+    void DropSource() { m_source.reset(); }
+
     // True when a write since the last call changed a card file but left no copy; asking clears it.
     bool TakeMissedCopy();
     // For a write of several files that could keep no plan: it has no copy that keeps it whole.
@@ -77,6 +85,7 @@ private:
     bool m_missed = false;
     bool m_settingsTold = false;
     std::vector<PlanSettlement> m_settled;
+    std::optional<Version> m_source;
 };
 
 }  // namespace core::history

@@ -18,6 +18,7 @@ constexpr KeyedText kHistoryWords[] = {
     {"command.restore", TAVREL_TRANSLATE_NOOP("History", "恢复")},
     {"command.bulk-edit", TAVREL_TRANSLATE_NOOP("History", "批量编辑")},
     {"command.holiday-import", TAVREL_TRANSLATE_NOOP("History", "导入节假日")},
+    {"command.plan", TAVREL_TRANSLATE_NOOP("History", "写入作息方案")},
     {"no-copy", kNoCopy},
     {"list.empty", TAVREL_TRANSLATE_NOOP("History", "这张卡在这台电脑上还没有历史记录。")},
     {"change.none", TAVREL_TRANSLATE_NOOP("History", "内容没有区别。")},

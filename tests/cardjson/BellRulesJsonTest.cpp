@@ -30,13 +30,13 @@ TEST(ReadBellRules, ReadsEveryFieldOfEveryKind) {
                             0x41,
                             kPower1 | kExtensionPower | kHoldPower};
     expected.start = {BellKind::Start, true, 0, 86400, {}, MusicSource::Internal, 0, 0, 0};
-    expected.end = {BellKind::End, true, 0, 1, {u"end.mp3"}, MusicSource::Internal, 0x0006, 0x3E, kPower3};
+    expected.end = {BellKind::End, true, 0, 1, {u"end.mp3"}, MusicSource::Internal, 0x0006, 0x3E, kPower3, 1, 1};
     EXPECT_EQ(Read(R"({
       "preparatory": {"minutes-before": 3, "seconds": 15, "music": ["预备铃.mp3", "b.mp3"], "medium": "E",
                       "zones": [16, 1], "weekdays": ["sat", "sun"], "power": ["hold", "power1", "extension"]},
       "start": {"seconds": 86400, "music": [], "medium": "D", "zones": [], "weekdays": [], "power": []},
       "end": {"seconds": 1, "music": ["end.mp3"], "zones": [2, 3], "weekdays": ["mon", "tue", "wed", "thu", "fri"],
-              "power": ["power3"]}
+              "power": ["power3"], "play": "shuffle", "loop": "loop-all"}
     })"),
               expected);
 }
@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FieldTwice", R"({"end": {"seconds": 5, "seconds": 6}})", {"/end/seconds", "repeated-key"}},
         BadCase{"UnknownKind", R"({"recess": {}})", {"/recess", "unknown-field"}},
         BadCase{"UnknownField", R"({"start": {"volume": 3}})", {"/start/volume", "unknown-field"}},
+        BadCase{"UnknownPlayMode", R"({"start": {"play": "backwards"}})", {"/start/play", "out-of-range"}},
+        BadCase{"LoopModeAsANumber", R"({"end": {"loop": 1}})", {"/end/loop", "wrong-type"}},
         BadCase{"MinutesBeforeOfStart",
                 R"({"start": {"minutes-before": 2}})",
                 {"/start/minutes-before", "unknown-field"}},

@@ -49,6 +49,7 @@ TEST(HistoryEntry, ReadsBackWhatItStores) {
         {7, 1765432100123, "SCH01.DAT", Command::CopyProgram, Version{sha, 4104}, Version{std::string(64, 'b'), 4760}},
         {1, 0, "SDATE06.DAT", Command::SaveDates, std::nullopt, Version{sha, 0}},
         {99999999, -5, "SPSCH03.DAT", Command::Restore, Version{sha, 1}, std::nullopt},
+        {3, 5, "SPSCH01.DAT", Command::Plan, std::nullopt, Version{sha, 4104}, Version{std::string(64, 'c'), 2048}},
         {100000000, std::numeric_limits<std::int64_t>::min(), "SCH01.DAT", Command::Import, std::nullopt, std::nullopt},
     };
     for (const Entry& entry : entries) {
@@ -66,6 +67,7 @@ TEST(HistoryEntry, RefusesWhatIsNoEntry) {
         R"({"id":-1,"unix_ms":0,"file":"SCH01.DAT","command":"save-timer","before":null,"after":null})",
         R"({"id":1,"unix_ms":0,"file":"SCH01.DAT","command":"save-timer","before":{"sha256":"../x","size":1},"after":null})",
         R"({"id":1,"unix_ms":0,"file":7,"command":"save-timer","before":null,"after":null})",
+        R"({"id":1,"unix_ms":0,"file":"SCH01.DAT","command":"plan","before":null,"after":null,"source":"plan.json"})",
         R"({"id":1,"unix_ms":1e400,"file":"SCH01.DAT","command":"save-timer","before":null,"after":null})",
     };
     for (const char* text : texts) EXPECT_FALSE(core::history::DecodeEntry(text)) << text;

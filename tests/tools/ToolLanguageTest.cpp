@@ -118,7 +118,7 @@ const LineCase kCases[] = {
      true,
      "tavrel-card: There is no command \"frob\". The commands are: check show export import diff history "
      "restore "
-     "shift generate holidays"},
+     "shift generate holidays plan"},
     // What the command line parser refuses, in the language spoken.
     {"NoFolderInChinese", {"check"}, "C", 2, true, "tavrel-card: 缺少 FOLDER。"},
     {"NoFolderInEnglish", {"--lang", "en", "check"}, "C", 2, true, "tavrel-card: FOLDER is missing."},
@@ -149,7 +149,7 @@ const LineCase kCases[] = {
      2,
      true,
      "tavrel-card: 没有“frob”这个命令。命令有： check show export import diff history restore shift generate "
-     "holidays"},
+     "holidays plan"},
 };
 
 class ToolLanguage : public ::testing::TestWithParam<LineCase> {};

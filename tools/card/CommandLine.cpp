@@ -105,7 +105,8 @@ int RunCommandLine(std::vector<std::string> arguments, core::Language locale) {
         ->configurable(false);
     for (const auto add :
          {AddCheckCommand, AddShowCommand, AddExportCommand, AddImportCommand, AddDiffCommand,
-          AddHistoryCommand, AddRestoreCommand, AddShiftCommand, AddGenerateCommand, AddHolidaysCommand}) {
+          AddHistoryCommand, AddRestoreCommand, AddShiftCommand, AddGenerateCommand, AddHolidaysCommand,
+          AddPlanCommand}) {
         add(app, exitCode);
     }
     for (CLI::App* command : app.get_subcommands({})) {

@@ -42,5 +42,8 @@ void AddGenerateCommand(CLI::App& app, int& exitCode);
 // holidays FOLDER --calendar FILE --year YYYY --off N [--work M] [--add] [--dry-run]: a year's
 // holidays from a calendar into the date lists.
 void AddHolidaysCommand(CLI::App& app, int& exitCode);
+// plan check PLAN | plan days PLAN [--month M] | plan write PLAN FOLDER [--dry-run]: a school's
+// year as one plan, checked, day by day, and compiled onto the card.
+void AddPlanCommand(CLI::App& app, int& exitCode);
 
 }  // namespace cardtool

@@ -1,37 +1,16 @@
 // import FILE FOLDER [--dry-run]: checks the whole document, then writes the files it describes
 // that differ from the card's, each reported on its own line.
-#include <algorithm>
-#include <iostream>
 #include <memory>
 
 #include "core/cardjson/ImportCard.h"
-#include "core/text/CardWords.h"
 #include "core/text/FileErrorText.h"
-#include "core/text/HistoryTexts.h"
 #include "tools/card/CardSource.h"
 #include "tools/card/Commands.h"
+#include "tools/card/ImportReportLines.h"
 #include "tools/card/PendingWrite.h"
 #include "tools/card/ToolLanguage.h"
 
 namespace cardtool {
-
-namespace {
-
-using core::cardjson::ImportOutcome;
-
-const char* OutcomeKey(ImportOutcome outcome) {
-    switch (outcome) {
-    case ImportOutcome::Written: return "import.written";
-    case ImportOutcome::WouldWrite: return "import.would-write";
-    case ImportOutcome::Unchanged: return "import.unchanged";
-    case ImportOutcome::LeftAbsent: return "import.left-absent";
-    case ImportOutcome::RolledBack: return "import.rolled-back";
-    case ImportOutcome::LeftUnreadable: break;
-    }
-    return "import.left-unreadable";
-}
-
-}  // namespace
 
 void AddImportCommand(CLI::App& app, int& exitCode) {
     struct Options {
@@ -67,23 +46,7 @@ void AddImportCommand(CLI::App& app, int& exitCode) {
                 exitCode = kExitFailed;
                 return;
             }
-            const auto& report = imported.report;
-            TellSettlements("import", report.settled);
-            for (const auto& file : report.files) {
-                std::cout << core::SaidOf(core::CardFileName(file.id.kind, file.id.program),
-                                         core::CardWord(OutcomeKey(file.outcome)))
-                          << '\n';
-            }
-            if (report.noHistoryCopy) Complain("import", core::NoHistoryCopyText());
-            exitCode = kExitClean;
-            if (report.failure) {
-                ComplainOfWrite("import", *report.failure);
-                const bool nothingWritten = std::none_of(report.files.begin(), report.files.end(), [](const auto& file) {
-                    return file.outcome == ImportOutcome::Written;
-                });
-                if (nothingWritten) Complain("import", std::string(core::CardWord("import.not-written")));
-                exitCode = kExitFileError;
-            }
+            exitCode = TellImport("import", imported.report);
         });
     });
 }
