@@ -51,6 +51,15 @@ Json WeekJson(const WeekForm& form) {
     return week;
 }
 
+// An optional list of the plan: left out when empty.
+void SetList(Json& document, const char* key, Json list) {
+    if (list.empty()) {
+        document.erase(key);
+    } else {
+        document[key] = std::move(list);
+    }
+}
+
 // "1-4", "1,2,3,4" or "1 2": the zone numbers; none when a piece is not a number or a range.
 std::optional<Json> ZoneList(std::string_view text) {
     static constexpr std::string_view kSeparators[] = {",", "，", " ", "、"};
@@ -278,10 +287,6 @@ std::vector<SeasonForm> PlanDraft::Seasons() const {
 }
 
 void PlanDraft::SetSeasons(const std::vector<SeasonForm>& seasons) {
-    if (seasons.empty()) {
-        m_document.erase("seasons");
-        return;
-    }
     Json all = Json::array();
     for (const SeasonForm& season : seasons) {
         const std::vector<std::string> from = TypedDates(season.from), to = TypedDates(season.to);
@@ -290,7 +295,7 @@ void PlanDraft::SetSeasons(const std::vector<SeasonForm>& seasons) {
                        {"to", to.size() == 1 ? to.front() : season.to},
                        {"week", WeekJson(season.week)}});
     }
-    m_document["seasons"] = std::move(all);
+    SetList(m_document, "seasons", std::move(all));
 }
 
 void PlanDraft::AddSeason(const std::string& name) {
@@ -353,14 +358,10 @@ std::vector<DaysForm> PlanDraft::Days() const {
 }
 
 void PlanDraft::SetDays(const std::vector<DaysForm>& days) {
-    if (days.empty()) {
-        m_document.erase("days");
-        return;
-    }
     Json all = Json::array();
     for (const DaysForm& entry : days)
         all.push_back({{"name", entry.name}, {"dates", TypedDates(entry.dates)}, {"timetable", NameOrNull(entry.timetable)}});
-    m_document["days"] = std::move(all);
+    SetList(m_document, "days", std::move(all));
 }
 
 AmplifierForm PlanDraft::Amplifier() const {

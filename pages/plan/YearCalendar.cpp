@@ -1,0 +1,104 @@
+#include "pages/plan/YearCalendar.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/holidays/CivilDate.h"
+#include "core/plan/DayRule.h"
+
+namespace pages {
+
+namespace {
+
+constexpr int kColumns = 4;  // months side by side
+constexpr int kRows = 3;
+constexpr int kWeekRows = 6;
+constexpr int kGap = 6;
+
+int DaysIn(int year, int month) {
+    int days = 28;
+    for (core::holidays::CivilDate date{year, month, 28}; date.month == month; date = core::holidays::NextDay(date))
+        days = date.day;
+    return days;
+}
+
+}  // namespace
+
+YearCalendar::YearCalendar(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void YearCalendar::SetYear(int year, Colouring colouring) {
+    m_year = year;
+    m_colouring = std::move(colouring);
+    update();
+}
+
+void YearCalendar::Choose(core::plan::MonthDay day) {
+    m_chosen = day;
+    update();
+    emit DayChosen(day);
+}
+
+QSize YearCalendar::sizeHint() const { return {kColumns * (7 * 16 + kGap), kRows * ((kWeekRows + 1) * 16 + kGap)}; }
+
+int YearCalendar::CellSize() const {
+    const int byWidth = (width() - kColumns * kGap) / (kColumns * 7);
+    const int byHeight = (height() - kRows * kGap) / (kRows * (kWeekRows + 1));
+    return std::max(6, std::min(byWidth, byHeight));
+}
+
+QRect YearCalendar::MonthRect(int month) const {
+    const int cell = CellSize();
+    const int column = (month - 1) % kColumns, row = (month - 1) / kColumns;
+    return {column * (7 * cell + kGap), row * ((kWeekRows + 1) * cell + kGap), 7 * cell, (kWeekRows + 1) * cell};
+}
+
+QRect YearCalendar::DayRect(core::plan::MonthDay day) const {
+    const int cell = CellSize();
+    const QRect month = MonthRect(day.month);
+    const int first = core::plan::WeekdayOf(m_year, {day.month, 1});
+    const int slot = first + day.day - 1;
+    return {month.left() + (slot % 7) * cell, month.top() + cell + (slot / 7) * cell, cell, cell};
+}
+
+void YearCalendar::paintEvent(QPaintEvent*) {
+    if (m_year == 0) return;
+    QPainter painter(this);
+    const int cell = CellSize();
+    QFont small = font();
+    small.setPixelSize(std::max(6, cell * 6 / 10));
+    painter.setFont(small);
+    for (int month = 1; month <= 12; ++month) {
+        const QRect title = MonthRect(month).adjusted(0, 0, 0, -kWeekRows * cell);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(title, Qt::AlignCenter, QCoreApplication::translate("PlanTab", "%1 月").arg(month));
+        for (int day = 1; day <= DaysIn(m_year, month); ++day) {
+            const QRect box = DayRect({month, day}).adjusted(0, 0, -1, -1);
+            painter.fillRect(box, m_colouring ? m_colouring({month, day}) : palette().color(QPalette::Base));
+            if (m_chosen && m_chosen->month == month && m_chosen->day == day) {
+                painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+                painter.drawRect(box.adjusted(1, 1, -1, -1));
+            }
+            painter.setPen(Qt::black);
+            painter.drawText(box, Qt::AlignCenter, QString::number(day));
+        }
+    }
+}
+
+void YearCalendar::mousePressEvent(QMouseEvent* event) {
+    if (m_year == 0) return;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysIn(m_year, month); ++day) {
+            if (DayRect({month, day}).contains(event->position().toPoint())) {
+                Choose({month, day});
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace pages
