@@ -2653,238 +2653,13 @@ Open it now?</translation>
         <source>%1 月</source>
         <translation>Month %1</translation>
     </message>
-</context>
-<context>
-    <name>Program</name>
     <message>
-        <source>第一组程序</source>
-        <translation>Program 1</translation>
+        <source>日一二三四五六</source>
+        <translation>SMTWTFS</translation>
     </message>
-    <message>
-        <source>第二组程序</source>
-        <translation>Program 2</translation>
-    </message>
-    <message>
-        <source>第三组程序</source>
-        <translation>Program 3</translation>
-    </message>
-    <message>
-        <source>第四组程序</source>
-        <translation>Program 4</translation>
-    </message>
-    <message>
-        <source>第五组程序</source>
-        <translation>Program 5</translation>
-    </message>
-    <message>
-        <source>第六组程序</source>
-        <translation>Program 6</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulePage</name>
-    <message>
-        <source>音乐定时</source>
-        <translation>Music</translation>
-    </message>
-    <message>
-        <source>收音定时</source>
-        <translation>Radio</translation>
-    </message>
-    <message>
-        <source>电源定时</source>
-        <translation>Power</translation>
-    </message>
-    <message>
-        <source>顺序播放</source>
-        <translation>In order</translation>
-    </message>
-    <message>
-        <source>随机播放</source>
-        <translation>Shuffle</translation>
-    </message>
-    <message>
-        <source>全部一起</source>
-        <translation>All once</translation>
-    </message>
-    <message>
-        <source>全部循环</source>
-        <translation>Loop all</translation>
-    </message>
-    <message>
-        <source>保存路径:</source>
-        <translation>Save path:</translation>
-    </message>
-    <message>
-        <source>打开...</source>
-        <translation>Open...</translation>
-    </message>
-    <message>
-        <source>程序选择:</source>
-        <translation>Program:</translation>
-    </message>
-    <message>
-        <source>节目序号:</source>
-        <translation>Timer No.:</translation>
-    </message>
-    <message>
-        <source>定时模式:</source>
-        <translation>Mode:</translation>
-    </message>
-    <message>
-        <source>定时设置</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>开始时间:</source>
-        <translation>Start:</translation>
-    </message>
-    <message>
-        <source>结束时间:</source>
-        <translation>End:</translation>
-    </message>
-    <message>
-        <source>星期日</source>
-        <translation>Sun</translation>
-    </message>
-    <message>
-        <source>星期一</source>
-        <translation>Mon</translation>
-    </message>
-    <message>
-        <source>星期二</source>
-        <translation>Tue</translation>
-    </message>
-    <message>
-        <source>星期三</source>
-        <translation>Wed</translation>
-    </message>
-    <message>
-        <source>星期四</source>
-        <translation>Thu</translation>
-    </message>
-    <message>
-        <source>星期五</source>
-        <translation>Fri</translation>
-    </message>
-    <message>
-        <source>星期六</source>
-        <translation>Sat</translation>
-    </message>
-    <message>
-        <source>电源/分区</source>
-        <translation>Power / zones</translation>
-    </message>
-    <message>
-        <source>电源1</source>
-        <translation>Pwr 1</translation>
-    </message>
-    <message>
-        <source>电源2</source>
-        <translation>Pwr 2</translation>
-    </message>
-    <message>
-        <source>电源3</source>
-        <translation>Pwr 3</translation>
-    </message>
-    <message>
-        <source>外扩电源</source>
-        <translation>Ext. pwr</translation>
-    </message>
-    <message>
-        <source>保持电源</source>
-        <translation>Hold pwr</translation>
-    </message>
-    <message>
-        <source>分区:</source>
-        <translation>Zone:</translation>
-    </message>
-    <message>
-        <source>收音机频率:</source>
-        <translation>Frequency:</translation>
-    </message>
-    <message>
-        <source>播放设置</source>
-        <translation>Playback</translation>
-    </message>
-    <message>
-        <source>内存</source>
-        <translation>Memory</translation>
-    </message>
-    <message>
-        <source>外置SD卡</source>
-        <translation>SD card</translation>
-    </message>
-    <message>
-        <source>播放模式:</source>
-        <translation>Play:</translation>
-    </message>
-    <message>
-        <source>循环模式:</source>
-        <translation>Repeat:</translation>
-    </message>
-    <message>
-        <source>音乐文件</source>
-        <translation>Music files</translation>
-    </message>
-    <message>
-        <source>添加...</source>
-        <translation>Add...</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>Up</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>Down</translation>
-    </message>
-    <message>
-        <source>程序复制</source>
-        <translation>Copy program</translation>
-    </message>
-    <message>
-        <source>复制到</source>
-        <translation>to</translation>
-    </message>
-    <message>
-        <source>复制</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>下一定时</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>上一定时</source>
-        <translation>Previous</translation>
-    </message>
-    <message>
-        <source>新建</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>退出</source>
-        <translation>Exit</translation>
-    </message>
-</context>
-<context>
-    <name>pages::PlanPage</name>
     <message>
         <source>功放</source>
-        <translation>amplifier</translation>
+        <translation>Amplifier</translation>
     </message>
     <message>
         <source>方案文件：</source>
@@ -3223,6 +2998,232 @@ Open it now?</translation>
 %1</source>
         <translation>The plan was written to the card:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>第一组程序</source>
+        <translation>Program 1</translation>
+    </message>
+    <message>
+        <source>第二组程序</source>
+        <translation>Program 2</translation>
+    </message>
+    <message>
+        <source>第三组程序</source>
+        <translation>Program 3</translation>
+    </message>
+    <message>
+        <source>第四组程序</source>
+        <translation>Program 4</translation>
+    </message>
+    <message>
+        <source>第五组程序</source>
+        <translation>Program 5</translation>
+    </message>
+    <message>
+        <source>第六组程序</source>
+        <translation>Program 6</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulePage</name>
+    <message>
+        <source>音乐定时</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>收音定时</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>电源定时</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>顺序播放</source>
+        <translation>In order</translation>
+    </message>
+    <message>
+        <source>随机播放</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>全部一起</source>
+        <translation>All once</translation>
+    </message>
+    <message>
+        <source>全部循环</source>
+        <translation>Loop all</translation>
+    </message>
+    <message>
+        <source>保存路径:</source>
+        <translation>Save path:</translation>
+    </message>
+    <message>
+        <source>打开...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>程序选择:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <source>节目序号:</source>
+        <translation>Timer No.:</translation>
+    </message>
+    <message>
+        <source>定时模式:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>定时设置</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>开始时间:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>结束时间:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>电源/分区</source>
+        <translation>Power / zones</translation>
+    </message>
+    <message>
+        <source>电源1</source>
+        <translation>Pwr 1</translation>
+    </message>
+    <message>
+        <source>电源2</source>
+        <translation>Pwr 2</translation>
+    </message>
+    <message>
+        <source>电源3</source>
+        <translation>Pwr 3</translation>
+    </message>
+    <message>
+        <source>外扩电源</source>
+        <translation>Ext. pwr</translation>
+    </message>
+    <message>
+        <source>保持电源</source>
+        <translation>Hold pwr</translation>
+    </message>
+    <message>
+        <source>分区:</source>
+        <translation>Zone:</translation>
+    </message>
+    <message>
+        <source>收音机频率:</source>
+        <translation>Frequency:</translation>
+    </message>
+    <message>
+        <source>播放设置</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>内存</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>外置SD卡</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>播放模式:</source>
+        <translation>Play:</translation>
+    </message>
+    <message>
+        <source>循环模式:</source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>音乐文件</source>
+        <translation>Music files</translation>
+    </message>
+    <message>
+        <source>添加...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>程序复制</source>
+        <translation>Copy program</translation>
+    </message>
+    <message>
+        <source>复制到</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>下一定时</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>上一定时</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
     </message>
 </context>
 </TS>

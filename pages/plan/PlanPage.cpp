@@ -125,7 +125,7 @@ QString TimerLine(const core::TimerData& timer) {
     const core::TimerRecord& r = timer.record;
     const QString times = Qs(core::TimeOfDayText(core::StartOf(r))) + QStringLiteral(" – ") +
                           Qs(core::TimeOfDayText(core::EndOf(r)));
-    if (r.mode == core::kPowerTimer) return times + QStringLiteral("  ") + PlanPage::tr("功放");
+    if (r.mode == core::kPowerTimer) return times + QStringLiteral("  ") + QCoreApplication::translate("PlanTab", "功放");
     QStringList music;
     for (std::size_t k = 0; k < r.musicCount && k < timer.musicNames.size(); ++k)
         music << QString::fromStdU16String(timer.musicNames[k]);
@@ -199,50 +199,51 @@ void PlanPage::BuildControls() {
     };
 
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(Tagged(new QLabel(tr("方案文件："), this), kFileLabel));
+    fileRow->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "方案文件："), this), kFileLabel));
     m_fileEdit = Tagged(new QLineEdit(this), kFile);
     m_fileEdit->setReadOnly(true);
     fileRow->addWidget(m_fileEdit, 1);
-    auto* fresh = Button(tr("新建"), kNew, this);
+    auto* fresh = Button(QCoreApplication::translate("PlanTab", "新建"), kNew, this);
     connect(fresh, &QPushButton::clicked, this, guarded([this] { NewPlan(); }));
     fileRow->addWidget(fresh);
-    auto* open = Button(tr("打开方案..."), kOpen, this);
+    auto* open = Button(QCoreApplication::translate("PlanTab", "打开方案..."), kOpen, this);
     connect(open, &QPushButton::clicked, this, guarded([this] { ChooseOpenPlan(); }));
     fileRow->addWidget(open);
-    auto* save = Button(tr("保存方案..."), kSave, this);
+    auto* save = Button(QCoreApplication::translate("PlanTab", "保存方案..."), kSave, this);
     connect(save, &QPushButton::clicked, this, guarded([this] { ChooseSavePlan(); }));
     fileRow->addWidget(save);
     layout->addLayout(fileRow);
 
     auto* planRow = new QHBoxLayout;
-    planRow->addWidget(Tagged(new QLabel(tr("名称："), this), kNameLabel));
+    planRow->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "名称："), this), kNameLabel));
     m_name = Tagged(new QLineEdit(this), kName);
     connect(m_name, &QLineEdit::textEdited, this, &PlanPage::Changed);
     planRow->addWidget(m_name, 2);
-    planRow->addWidget(Tagged(new QLabel(tr("年份："), this), kYearLabel));
+    planRow->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "年份："), this), kYearLabel));
     m_year = Tagged(new QSpinBox(this), kYear);
     m_year->setRange(kFirstYear, kLastYear);
     connect(m_year, &QSpinBox::valueChanged, this, &PlanPage::Changed);
     planRow->addWidget(m_year);
-    planRow->addWidget(Tagged(new QLabel(tr("卡文件夹："), this), kFolderLabel));
+    planRow->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "卡文件夹："), this), kFolderLabel));
     m_folderEdit = Tagged(new QLineEdit(this), kFolder);
     m_folderEdit->setReadOnly(true);
     planRow->addWidget(m_folderEdit, 2);
-    auto* folder = Button(tr("打开..."), kOpenFolder, this);
+    auto* folder = Button(QCoreApplication::translate("PlanTab", "打开..."), kOpenFolder, this);
     connect(folder, &QPushButton::clicked, this, guarded([this] { ChooseFolder(); }));
     planRow->addWidget(folder);
-    m_write = Button(tr("写入卡"), kWrite, this);
+    m_write = Button(QCoreApplication::translate("PlanTab", "写入卡"), kWrite, this);
     connect(m_write, &QPushButton::clicked, this, guarded([this] { Write(); }));
     planRow->addWidget(m_write);
     layout->addLayout(planRow);
 
     m_sections = Tagged(new QTabWidget(this), kSections);
-    m_sections->addTab(BuildBells(), tr("铃声"));
-    m_sections->addTab(BuildTimetables(), tr("作息表"));
-    m_sections->addTab(BuildWeek(), tr("一周与日子"));
-    m_sections->addTab(BuildCalendar(), tr("日历"));
+    m_sections->addTab(BuildBells(), QCoreApplication::translate("PlanTab", "铃声"));
+    m_sections->addTab(BuildTimetables(), QCoreApplication::translate("PlanTab", "作息表"));
+    m_sections->addTab(BuildWeek(), QCoreApplication::translate("PlanTab", "一周与日子"));
+    m_sections->addTab(BuildCalendar(), QCoreApplication::translate("PlanTab", "日历"));
     m_preview = Tagged(new QListWidget(this), kPreview);
-    m_sections->addTab(m_preview, tr("卡上的改动"));
+    m_preview->setWordWrap(true);  // a timer's line is long: it is read whole, not scrolled
+    m_sections->addTab(m_preview, QCoreApplication::translate("PlanTab", "卡上的改动"));
     connect(m_sections, &QTabWidget::currentChanged, this, [this](int section) {
         if (section == static_cast<int>(Section::Preview)) RunGuarded(this, m_dialogs, m_folder, [this] { ShowPreview(); });
     });
@@ -261,18 +262,18 @@ void PlanPage::BuildControls() {
 QWidget* PlanPage::BuildBells() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    m_bells = Table(kBells, {tr("名称"), tr("音乐"), tr("分区"), tr("秒")}, page);
+    m_bells = Table(kBells, {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "音乐"), QCoreApplication::translate("PlanTab", "分区"), QCoreApplication::translate("PlanTab", "秒")}, page);
     m_bells->setColumnWidth(0, 90);
     m_bells->setColumnWidth(1, 260);
     m_bells->setColumnWidth(2, 90);
     connect(m_bells, &QTableWidget::itemChanged, this, &PlanPage::EditedBell);
     layout->addWidget(m_bells, 1);
     auto* buttons = new QHBoxLayout;
-    auto* add = Button(tr("添加铃声..."), kAddBell, page);
-    add->setToolTip(tr("选择卡上的音乐文件，每个文件是一个铃声，以文件名命名。"));
+    auto* add = Button(QCoreApplication::translate("PlanTab", "添加铃声..."), kAddBell, page);
+    add->setToolTip(QCoreApplication::translate("PlanTab", "选择卡上的音乐文件，每个文件是一个铃声，以文件名命名。"));
     connect(add, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { AddBell(); }); });
     buttons->addWidget(add);
-    buttons->addWidget(RemoveRowButton(tr("删除铃声"), kRemoveBell, m_bells, page));
+    buttons->addWidget(RemoveRowButton(QCoreApplication::translate("PlanTab", "删除铃声"), kRemoveBell, m_bells, page));
     buttons->addStretch(1);
     layout->addLayout(buttons);
     return page;
@@ -293,7 +294,7 @@ QWidget* PlanPage::BuildTimetables() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
-    top->addWidget(Tagged(new QLabel(tr("作息表："), page), kTimetableLabel));
+    top->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "作息表："), page), kTimetableLabel));
     m_timetables = Tagged(new QComboBox(page), kTimetable);
     m_timetables->setMinimumContentsLength(8);
     connect(m_timetables, &QComboBox::activated, this, [this] {
@@ -301,10 +302,10 @@ QWidget* PlanPage::BuildTimetables() {
         ShowTimetable();
     });
     top->addWidget(m_timetables, 1);
-    auto* add = Button(tr("添加作息表..."), kAddTimetable, page);
+    auto* add = Button(QCoreApplication::translate("PlanTab", "添加作息表..."), kAddTimetable, page);
     connect(add, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { AddTimetable(); }); });
     top->addWidget(add);
-    auto* remove = Button(tr("删除作息表"), kRemoveTimetable, page);
+    auto* remove = Button(QCoreApplication::translate("PlanTab", "删除作息表"), kRemoveTimetable, page);
     connect(remove, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { RemoveTimetable(); }); });
     top->addWidget(remove);
     layout->addLayout(top);
@@ -317,19 +318,19 @@ QWidget* PlanPage::BuildTimetables() {
         bells->addWidget(combo, 1);
         return combo;
     };
-    m_beforeBell = bellChoice(tr("预备铃："), kBeforeLabel, kBeforeBell);
+    m_beforeBell = bellChoice(QCoreApplication::translate("PlanTab", "预备铃："), kBeforeLabel, kBeforeBell);
     m_beforeMinutes = Tagged(new QSpinBox(page), kBeforeMinutes);
     m_beforeMinutes->setRange(0, 24 * 60 - 1);
-    m_beforeMinutes->setSuffix(tr(" 分钟前"));
+    m_beforeMinutes->setSuffix(QCoreApplication::translate("PlanTab", " 分钟前"));
     connect(m_beforeMinutes, &QSpinBox::valueChanged, this, &PlanPage::Changed);
     bells->addWidget(m_beforeMinutes);
-    m_startBell = bellChoice(tr("上课铃："), kStartLabel, kStartBell);
-    m_endBell = bellChoice(tr("下课铃："), kEndLabel, kEndBell);
+    m_startBell = bellChoice(QCoreApplication::translate("PlanTab", "上课铃："), kStartLabel, kStartBell);
+    m_endBell = bellChoice(QCoreApplication::translate("PlanTab", "下课铃："), kEndLabel, kEndBell);
     layout->addLayout(bells);
 
-    m_periods = Table(kPeriods, {tr("名称"), tr("开始"), tr("结束"), tr("无预备铃")}, page);
+    m_periods = Table(kPeriods, {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "开始"), QCoreApplication::translate("PlanTab", "结束"), QCoreApplication::translate("PlanTab", "无预备铃")}, page);
     for (int c = 0; c < 3; ++c) m_periods->setColumnWidth(c, 110);
-    m_periods->setToolTip(tr("可从表格软件复制“名称、开始、结束”几列，按 Ctrl+V 粘贴。"));
+    m_periods->setToolTip(QCoreApplication::translate("PlanTab", "可从表格软件复制“名称、开始、结束”几列，按 Ctrl+V 粘贴。"));
     connect(m_periods, &QTableWidget::itemChanged, this, &PlanPage::Changed);
     auto* paste = new QShortcut(QKeySequence::Paste, m_periods);
     paste->setContext(Qt::WidgetWithChildrenShortcut);
@@ -337,10 +338,10 @@ QWidget* PlanPage::BuildTimetables() {
     layout->addWidget(m_periods, 1);
 
     auto* rows = new QHBoxLayout;
-    auto* pasteButton = Button(tr("粘贴"), kPastePeriods, page);
+    auto* pasteButton = Button(QCoreApplication::translate("PlanTab", "粘贴"), kPastePeriods, page);
     connect(pasteButton, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { PastePeriods(); }); });
     rows->addWidget(pasteButton);
-    auto* addRow = Button(tr("添加一节"), kAddPeriod, page);
+    auto* addRow = Button(QCoreApplication::translate("PlanTab", "添加一节"), kAddPeriod, page);
     connect(addRow, &QPushButton::clicked, this, [this] {
         if (m_timetable.empty()) return;
         CollectTimetable();
@@ -350,7 +351,7 @@ QWidget* PlanPage::BuildTimetables() {
         ShowTimetable();
     });
     rows->addWidget(addRow);
-    rows->addWidget(RemoveRowButton(tr("删除一节"), kRemovePeriod, m_periods, page));
+    rows->addWidget(RemoveRowButton(QCoreApplication::translate("PlanTab", "删除一节"), kRemovePeriod, m_periods, page));
     rows->addStretch(1);
     layout->addLayout(rows);
     return page;
@@ -360,7 +361,7 @@ QWidget* PlanPage::BuildWeek() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
 
-    auto* week = Tagged(new QGroupBox(tr("一周"), page), kWeekGroup);
+    auto* week = Tagged(new QGroupBox(QCoreApplication::translate("PlanTab", "一周"), page), kWeekGroup);
     auto* weekLayout = new QGridLayout(week);
     // Monday first, as a school's week reads.
     for (int column = 0; column < 7; ++column) {
@@ -385,73 +386,73 @@ QWidget* PlanPage::BuildWeek() {
         connect(table, &QTableWidget::itemChanged, this, &PlanPage::Changed);
         groupLayout->addWidget(table, 1);
         auto* buttons = new QVBoxLayout;
-        auto* add = Button(tr("添加"), addId, group);
+        auto* add = Button(QCoreApplication::translate("PlanTab", "添加"), addId, group);
         connect(add, &QPushButton::clicked, this, [this, adding] { RunGuarded(this, m_dialogs, m_file, adding); });
         buttons->addWidget(add);
-        buttons->addWidget(RemoveRowButton(tr("删除"), removeId, table, group));
+        buttons->addWidget(RemoveRowButton(QCoreApplication::translate("PlanTab", "删除"), removeId, table, group));
         buttons->addStretch(1);
         groupLayout->addLayout(buttons);
         layout->addWidget(group, 1);
     };
-    QStringList seasonCaptions = {tr("名称"), tr("从"), tr("到")};
+    QStringList seasonCaptions = {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "从"), QCoreApplication::translate("PlanTab", "到")};
     for (int column = 0; column < 7; ++column) seasonCaptions << WeekdayName(static_cast<std::size_t>((column + 1) % 7));
     m_seasons = Table(kSeasons, seasonCaptions, page);
-    m_seasons->setToolTip(tr("从、到写成 10-08 或 10/8；星期几写作息表的名称，空着为不响铃。"));
+    m_seasons->setToolTip(QCoreApplication::translate("PlanTab", "从、到写成 10-08 或 10/8；星期几写作息表的名称，空着为不响铃。"));
     for (int c = 0; c < seasonCaptions.size(); ++c) m_seasons->setColumnWidth(c, c < 3 ? 60 : 52);
-    rowsGroup(tr("季节"), kSeasonsGroup, m_seasons, kAddSeason, kRemoveSeason, [this] { AddSeason(); });
-    m_days = Table(kDays, {tr("名称"), tr("日期"), tr("作息表")}, page);
-    m_days->setToolTip(tr("日期写成 6/22-6/24 或 06-22..06-24，几段用逗号隔开；作息表空着为不响铃。"));
+    rowsGroup(QCoreApplication::translate("PlanTab", "季节"), kSeasonsGroup, m_seasons, kAddSeason, kRemoveSeason, [this] { AddSeason(); });
+    m_days = Table(kDays, {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "日期"), QCoreApplication::translate("PlanTab", "作息表")}, page);
+    m_days->setToolTip(QCoreApplication::translate("PlanTab", "日期写成 6/22-6/24 或 06-22..06-24，几段用逗号隔开；作息表空着为不响铃。"));
     m_days->setColumnWidth(0, 90);
     m_days->setColumnWidth(1, 220);
-    rowsGroup(tr("特殊日子"), kDaysGroup, m_days, kAddDays, kRemoveDays, [this] {
+    rowsGroup(QCoreApplication::translate("PlanTab", "特殊日子"), kDaysGroup, m_days, kAddDays, kRemoveDays, [this] {
         m_days->insertRow(m_days->rowCount());
         m_days->setCurrentCell(m_days->rowCount() - 1, 0);
     });
 
     auto* bottom = new QHBoxLayout;
-    auto* holidays = Tagged(new QGroupBox(tr("节假日"), page), kHolidaysGroup);
+    auto* holidays = Tagged(new QGroupBox(QCoreApplication::translate("PlanTab", "节假日"), page), kHolidaysGroup);
     auto* holidayLayout = new QGridLayout(holidays);
     m_calendarChoice = Tagged(new QComboBox(holidays), kCalendarChoice);
-    m_calendarChoice->addItems({tr("不用"), tr("内置"), tr("日历文件")});
+    m_calendarChoice->addItems({QCoreApplication::translate("PlanTab", "不用"), QCoreApplication::translate("PlanTab", "内置"), QCoreApplication::translate("PlanTab", "日历文件")});
     connect(m_calendarChoice, &QComboBox::activated, this, &PlanPage::Changed);
     holidayLayout->addWidget(m_calendarChoice, 0, 0);
     m_calendarFile = Tagged(new QLineEdit(holidays), kCalendarFile);
     connect(m_calendarFile, &QLineEdit::editingFinished, this, &PlanPage::Changed);
     holidayLayout->addWidget(m_calendarFile, 0, 1);
-    auto* choose = Button(tr("选择..."), kChooseCalendar, holidays);
+    auto* choose = Button(QCoreApplication::translate("PlanTab", "选择..."), kChooseCalendar, holidays);
     connect(choose, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { ChooseCalendarFile(); }); });
     holidayLayout->addWidget(choose, 0, 2);
-    holidayLayout->addWidget(Tagged(new QLabel(tr("放假："), holidays), kDaysOffLabel), 1, 0);
+    holidayLayout->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "放假："), holidays), kDaysOffLabel), 1, 0);
     m_daysOff = Tagged(new QComboBox(holidays), kDaysOff);
     connect(m_daysOff, &QComboBox::activated, this, &PlanPage::Changed);
     holidayLayout->addWidget(m_daysOff, 1, 1, 1, 2);
-    holidayLayout->addWidget(Tagged(new QLabel(tr("调休上班按："), holidays), kWorkdaysLabel), 2, 0);
+    holidayLayout->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "调休上班按："), holidays), kWorkdaysLabel), 2, 0);
     m_workdays = Tagged(new QComboBox(holidays), kWorkdays);
-    m_workdays->addItem(tr("当天的星期"));
+    m_workdays->addItem(QCoreApplication::translate("PlanTab", "当天的星期"));
     for (std::size_t day = 0; day < 7; ++day) m_workdays->addItem(WeekdayName(day));
     connect(m_workdays, &QComboBox::activated, this, &PlanPage::Changed);
     holidayLayout->addWidget(m_workdays, 2, 1, 1, 2);
     bottom->addWidget(holidays, 3);
 
-    auto* amplifier = Tagged(new QGroupBox(tr("功放"), page), kAmplifierGroup);
+    auto* amplifier = Tagged(new QGroupBox(QCoreApplication::translate("PlanTab", "功放"), page), kAmplifierGroup);
     auto* amplifierLayout = new QGridLayout(amplifier);
-    m_amplifier = Tagged(new QCheckBox(tr("打开"), amplifier), kAmplifier);
+    m_amplifier = Tagged(new QCheckBox(QCoreApplication::translate("PlanTab", "打开"), amplifier), kAmplifier);
     connect(m_amplifier, &QCheckBox::toggled, this, &PlanPage::Changed);
     amplifierLayout->addWidget(m_amplifier, 0, 0);
     m_amplifierPower = Tagged(new QComboBox(amplifier), kAmplifierPower);
-    m_amplifierPower->addItems({tr("电源1"), tr("电源2"), tr("电源3")});
+    m_amplifierPower->addItems({QCoreApplication::translate("PlanTab", "电源1"), QCoreApplication::translate("PlanTab", "电源2"), QCoreApplication::translate("PlanTab", "电源3")});
     connect(m_amplifierPower, &QComboBox::activated, this, &PlanPage::Changed);
     amplifierLayout->addWidget(m_amplifierPower, 0, 1);
     m_amplifierBefore = Tagged(new QSpinBox(amplifier), kAmplifierBefore);
     m_amplifierBefore->setRange(1, 24 * 60 - 1);
-    m_amplifierBefore->setPrefix(tr("第一个铃前 "));
-    m_amplifierBefore->setSuffix(tr(" 分钟"));
+    m_amplifierBefore->setPrefix(QCoreApplication::translate("PlanTab", "第一个铃前 "));
+    m_amplifierBefore->setSuffix(QCoreApplication::translate("PlanTab", " 分钟"));
     connect(m_amplifierBefore, &QSpinBox::valueChanged, this, &PlanPage::Changed);
     amplifierLayout->addWidget(m_amplifierBefore, 1, 0, 1, 2);
     m_amplifierAfter = Tagged(new QSpinBox(amplifier), kAmplifierAfter);
     m_amplifierAfter->setRange(0, 24 * 60 - 1);
-    m_amplifierAfter->setPrefix(tr("最后一个铃后 "));
-    m_amplifierAfter->setSuffix(tr(" 分钟"));
+    m_amplifierAfter->setPrefix(QCoreApplication::translate("PlanTab", "最后一个铃后 "));
+    m_amplifierAfter->setSuffix(QCoreApplication::translate("PlanTab", " 分钟"));
     connect(m_amplifierAfter, &QSpinBox::valueChanged, this, &PlanPage::Changed);
     amplifierLayout->addWidget(m_amplifierAfter, 2, 0, 1, 2);
     bottom->addWidget(amplifier, 2);
@@ -468,7 +469,7 @@ QWidget* PlanPage::BuildCalendar() {
     auto* side = new QVBoxLayout;
     m_kinds = Tagged(new QListWidget(page), kKinds);
     side->addWidget(m_kinds, 2);
-    m_day = Tagged(new QLabel(tr("点一天，看它响什么。"), page), kDay);
+    m_day = Tagged(new QLabel(QCoreApplication::translate("PlanTab", "点一天，看它响什么。"), page), kDay);
     m_day->setWordWrap(true);
     side->addWidget(m_day);
     m_dayBells = Tagged(new QListWidget(page), kDayBells);
@@ -509,7 +510,7 @@ void PlanPage::ShowDraft() {
     for (const std::string& name : timetables) m_timetables->addItem(Qs(name));
     m_timetables->setCurrentText(Qs(m_timetable));
 
-    const QString silent = tr("（不响铃）");
+    const QString silent = QCoreApplication::translate("PlanTab", "（不响铃）");
     const core::plan::WeekForm week = m_draft.Week();
     for (std::size_t day = 0; day < 7; ++day) FillNames(*m_week[day], silent, timetables, week[day]);
 
@@ -552,7 +553,7 @@ void PlanPage::ShowTimetable() {
     const core::plan::TimetableForm form =
         m_timetable.empty() ? core::plan::TimetableForm{} : m_draft.Timetable(m_timetable);
     const std::vector<std::string> bells = BellNames(m_draft.Bells());
-    const QString none = tr("（无）");
+    const QString none = QCoreApplication::translate("PlanTab", "（无）");
     FillNames(*m_beforeBell, none, bells, form.before);
     m_beforeMinutes->setValue(form.beforeMinutes);
     FillNames(*m_startBell, none, bells, form.startBell);
@@ -669,7 +670,7 @@ void PlanPage::ShowCalendar() {
     const core::plan::Plan& plan = m_prepared.plan;
     for (const core::plan::DayKind& kind : m_prepared.compiled.kinds) {
         auto* item = new QListWidgetItem(
-            tr("%1：%2 天").arg(KindText(plan, kind.reason, kind.source, kind.timetable)).arg(kind.days), m_kinds);
+            QCoreApplication::translate("PlanTab", "%1：%2 天").arg(KindText(plan, kind.reason, kind.source, kind.timetable)).arg(kind.days), m_kinds);
         item->setBackground(KindColour(kind));
     }
     m_calendar->SetYear(plan.year, [this](MonthDay day) {
@@ -704,11 +705,11 @@ void PlanPage::ShowDay() {
 void PlanPage::ShowPreview() {
     m_preview->clear();
     if (m_prepared.error) {
-        m_preview->addItem(tr("方案有错，改正后才能写入：%1").arg(ErrorText(*m_prepared.error)));
+        m_preview->addItem(QCoreApplication::translate("PlanTab", "方案有错，改正后才能写入：%1").arg(ErrorText(*m_prepared.error)));
         return;
     }
     if (m_folder.empty()) {
-        m_preview->addItem(tr("请先打开卡文件夹。"));
+        m_preview->addItem(QCoreApplication::translate("PlanTab", "请先打开卡文件夹。"));
         return;
     }
     const auto current = core::cardjson::ReadCardImage(m_recorder.CardFiles(), m_folder);
@@ -719,7 +720,7 @@ void PlanPage::ShowPreview() {
     const core::cardjson::CardImage image = core::plan::PlanImage(m_prepared.compiled, m_prepared.plan.general, *current);
     m_preview->addItem(PlanWordText("check.year").arg(m_prepared.plan.year));
     const std::vector<std::string> lines = core::plan::ChangeLines(*current, image, CardWordsInWindow());
-    if (lines.empty()) m_preview->addItem(tr("卡上已是这个方案编译的结果，没有改动。"));
+    if (lines.empty()) m_preview->addItem(QCoreApplication::translate("PlanTab", "卡上已是这个方案编译的结果，没有改动。"));
     for (const std::string& line : lines) m_preview->addItem(Qs(line));
     QStringList left;
     for (const core::CardFileId id : core::plan::FilesLeft(image)) left << Qs(core::CardFileName(id.kind, id.program));
@@ -779,7 +780,7 @@ void PlanPage::NewPlan() {
 }
 
 void PlanPage::ChooseOpenPlan() {
-    const auto file = m_dialogs.AskOpenFile(this, tr("打开作息方案"), tr("作息方案 (*.json)"));
+    const auto file = m_dialogs.AskOpenFile(this, QCoreApplication::translate("PlanTab", "打开作息方案"), QCoreApplication::translate("PlanTab", "作息方案 (*.json)"));
     if (file && !file->isEmpty()) OpenPlan(file->toStdString());
 }
 
@@ -791,7 +792,7 @@ bool PlanPage::OpenPlan(const std::string& file) {
         return false;
     }
     if (read->error) {
-        m_dialogs.ShowMessage(this, tr("%1 不是作息方案，没有打开：%2").arg(Qs(file), ErrorText(*read->error)));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "%1 不是作息方案，没有打开：%2").arg(Qs(file), ErrorText(*read->error)));
         return false;
     }
     const std::string& text = read->text;
@@ -799,7 +800,7 @@ bool PlanPage::OpenPlan(const std::string& file) {
     auto draft = core::plan::PlanDraft::Open(text, error);
     if (!draft) {
         // Nothing of the plan shown so far is lost for a file that is no plan.
-        m_dialogs.ShowMessage(this, tr("%1 不是作息方案，没有打开：%2").arg(Qs(file), ErrorText(error)));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "%1 不是作息方案，没有打开：%2").arg(Qs(file), ErrorText(error)));
         return false;
     }
     m_draft = std::move(*draft);
@@ -811,7 +812,7 @@ bool PlanPage::OpenPlan(const std::string& file) {
 
 void PlanPage::ChooseSavePlan() {
     Collect();
-    const auto file = m_dialogs.AskSaveFile(this, tr("保存作息方案"), tr("作息方案 (*.json)"));
+    const auto file = m_dialogs.AskSaveFile(this, QCoreApplication::translate("PlanTab", "保存作息方案"), QCoreApplication::translate("PlanTab", "作息方案 (*.json)"));
     if (!file || file->isEmpty()) return;
     std::string path = file->toStdString();
     if (!file->endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) path += ".json";
@@ -831,7 +832,7 @@ bool PlanPage::SavePlan(const std::string& file) {
     m_file = file;
     m_fileEdit->setText(Qs(file));
     Prepare();  // a calendar file is read from the plan's folder
-    m_dialogs.ShowMessage(this, tr("作息方案已保存：%1").arg(Qs(file)));
+    m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "作息方案已保存：%1").arg(Qs(file)));
     return true;
 }
 
@@ -879,7 +880,7 @@ void PlanPage::AddBell() {
 }
 
 void PlanPage::AddSeason() {
-    const auto name = m_dialogs.AskText(this, tr("添加季节"), tr("季节的名称（和作息表同名时，上学的日子响那个作息表）："), QString());
+    const auto name = m_dialogs.AskText(this, QCoreApplication::translate("PlanTab", "添加季节"), QCoreApplication::translate("PlanTab", "季节的名称（和作息表同名时，上学的日子响那个作息表）："), QString());
     if (!name) return;
     Collect();
     m_draft.AddSeason(Std(*name));
@@ -904,11 +905,11 @@ void PlanPage::EditedBell(QTableWidgetItem* item) {
 }
 
 void PlanPage::AddTimetable() {
-    const auto name = m_dialogs.AskText(this, tr("添加作息表"), tr("作息表的名称："), QString());
+    const auto name = m_dialogs.AskText(this, QCoreApplication::translate("PlanTab", "添加作息表"), QCoreApplication::translate("PlanTab", "作息表的名称："), QString());
     if (!name) return;
     Collect();
     if (!m_draft.AddTimetable(Std(*name))) {
-        m_dialogs.ShowMessage(this, tr("作息表要有名称，而且不能和已有的同名。"));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "作息表要有名称，而且不能和已有的同名。"));
         return;
     }
     m_timetable = Std(*name);
@@ -926,7 +927,7 @@ void PlanPage::RemoveTimetable() {
 
 void PlanPage::PastePeriods() {
     if (m_timetable.empty()) {
-        m_dialogs.ShowMessage(this, tr("请先添加作息表。"));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "请先添加作息表。"));
         return;
     }
     const std::vector<core::plan::PeriodRow> rows = core::plan::PastedPeriods(QApplication::clipboard()->text().toStdString());
@@ -942,7 +943,7 @@ void PlanPage::PastePeriods() {
 }
 
 void PlanPage::ChooseCalendarFile() {
-    const auto file = m_dialogs.AskOpenFile(this, tr("节假日日历"), tr("日历 (*.ics *.json)"));
+    const auto file = m_dialogs.AskOpenFile(this, QCoreApplication::translate("PlanTab", "节假日日历"), QCoreApplication::translate("PlanTab", "日历 (*.ics *.json)"));
     if (!file || file->isEmpty()) return;
     m_calendarChoice->setCurrentIndex(2);
     m_calendarFile->setText(*file);
@@ -955,11 +956,11 @@ bool PlanPage::Write() {
     Prepare();
     if (m_prepared.error) {
         GoTo(*m_prepared.error);
-        m_dialogs.ShowMessage(this, tr("方案有错，什么都没有写入：\n%1").arg(ErrorText(*m_prepared.error)));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "方案有错，什么都没有写入：\n%1").arg(ErrorText(*m_prepared.error)));
         return false;
     }
     if (m_folder.empty()) {
-        m_dialogs.ShowMessage(this, tr("请先打开卡文件夹。"));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "请先打开卡文件夹。"));
         return false;
     }
     core::FileSystem& fs = m_recorder.CardFiles();
@@ -983,12 +984,12 @@ bool PlanPage::Write() {
     }
     if (report.failure) {
         m_dialogs.ShowFileError(this, report.failure->error.value_or(core::FileError(core::FileErrorCause::Generic, m_folder)));
-        m_dialogs.ShowMessage(this, tr("没有写入作息方案，卡上的文件保持原样。\n%1").arg(lines.join(QLatin1Char('\n'))));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "没有写入作息方案，卡上的文件保持原样。\n%1").arg(lines.join(QLatin1Char('\n'))));
         ShowPreview();
         return false;
     }
     if (report.noHistoryCopy) m_dialogs.ShowMessage(this, NoHistoryCopyMessage());
-    m_dialogs.ShowMessage(this, tr("作息方案已写入卡：\n%1").arg(lines.join(QLatin1Char('\n'))));
+    m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "作息方案已写入卡：\n%1").arg(lines.join(QLatin1Char('\n'))));
     ShowPreview();
     return true;
 }
