@@ -194,23 +194,16 @@ void PlanPage::BuildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
-    const auto guarded = [this](auto action) {
-        return [this, action] { RunGuarded(this, m_dialogs, m_file, [&] { action(); }); };
-    };
-
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "方案文件："), this), kFileLabel));
     m_fileEdit = Tagged(new QLineEdit(this), kFile);
     m_fileEdit->setReadOnly(true);
     fileRow->addWidget(m_fileEdit, 1);
-    auto* fresh = Button(QCoreApplication::translate("PlanTab", "新建"), kNew, this);
-    connect(fresh, &QPushButton::clicked, this, guarded([this] { NewPlan(); }));
+    auto* fresh = CommandButton(QCoreApplication::translate("PlanTab", "新建"), kNew, this, [this] { NewPlan(); });
     fileRow->addWidget(fresh);
-    auto* open = Button(QCoreApplication::translate("PlanTab", "打开方案..."), kOpen, this);
-    connect(open, &QPushButton::clicked, this, guarded([this] { ChooseOpenPlan(); }));
+    auto* open = CommandButton(QCoreApplication::translate("PlanTab", "打开方案..."), kOpen, this, [this] { ChooseOpenPlan(); });
     fileRow->addWidget(open);
-    auto* save = Button(QCoreApplication::translate("PlanTab", "保存方案..."), kSave, this);
-    connect(save, &QPushButton::clicked, this, guarded([this] { ChooseSavePlan(); }));
+    auto* save = CommandButton(QCoreApplication::translate("PlanTab", "保存方案..."), kSave, this, [this] { ChooseSavePlan(); });
     fileRow->addWidget(save);
     layout->addLayout(fileRow);
 
@@ -228,11 +221,9 @@ void PlanPage::BuildControls() {
     m_folderEdit = Tagged(new QLineEdit(this), kFolder);
     m_folderEdit->setReadOnly(true);
     planRow->addWidget(m_folderEdit, 2);
-    auto* folder = Button(QCoreApplication::translate("PlanTab", "打开..."), kOpenFolder, this);
-    connect(folder, &QPushButton::clicked, this, guarded([this] { ChooseFolder(); }));
+    auto* folder = CommandButton(QCoreApplication::translate("PlanTab", "打开..."), kOpenFolder, this, [this] { ChooseFolder(); });
     planRow->addWidget(folder);
-    m_write = Button(QCoreApplication::translate("PlanTab", "写入卡"), kWrite, this);
-    connect(m_write, &QPushButton::clicked, this, guarded([this] { Write(); }));
+    m_write = CommandButton(QCoreApplication::translate("PlanTab", "写入卡"), kWrite, this, [this] { Write(); });
     planRow->addWidget(m_write);
     layout->addLayout(planRow);
 
@@ -269,14 +260,20 @@ QWidget* PlanPage::BuildBells() {
     connect(m_bells, &QTableWidget::itemChanged, this, &PlanPage::EditedBell);
     layout->addWidget(m_bells, 1);
     auto* buttons = new QHBoxLayout;
-    auto* add = Button(QCoreApplication::translate("PlanTab", "添加铃声..."), kAddBell, page);
+    auto* add = CommandButton(QCoreApplication::translate("PlanTab", "添加铃声..."), kAddBell, page, [this] { AddBell(); });
     add->setToolTip(QCoreApplication::translate("PlanTab", "选择卡上的音乐文件，每个文件是一个铃声，以文件名命名。"));
-    connect(add, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { AddBell(); }); });
     buttons->addWidget(add);
     buttons->addWidget(RemoveRowButton(QCoreApplication::translate("PlanTab", "删除铃声"), kRemoveBell, m_bells, page));
     buttons->addStretch(1);
     layout->addLayout(buttons);
     return page;
+}
+
+QPushButton* PlanPage::CommandButton(const QString& caption, int id, QWidget* parent, std::function<void()> action) {
+    auto* button = Button(caption, id, parent);
+    connect(button, &QPushButton::clicked, this,
+            [this, action = std::move(action)] { RunGuarded(this, m_dialogs, m_file, action); });
+    return button;
 }
 
 QPushButton* PlanPage::RemoveRowButton(const QString& caption, int id, QTableWidget* table, QWidget* parent) {
@@ -302,11 +299,9 @@ QWidget* PlanPage::BuildTimetables() {
         ShowTimetable();
     });
     top->addWidget(m_timetables, 1);
-    auto* add = Button(QCoreApplication::translate("PlanTab", "添加作息表..."), kAddTimetable, page);
-    connect(add, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { AddTimetable(); }); });
+    auto* add = CommandButton(QCoreApplication::translate("PlanTab", "添加作息表..."), kAddTimetable, page, [this] { AddTimetable(); });
     top->addWidget(add);
-    auto* remove = Button(QCoreApplication::translate("PlanTab", "删除作息表"), kRemoveTimetable, page);
-    connect(remove, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { RemoveTimetable(); }); });
+    auto* remove = CommandButton(QCoreApplication::translate("PlanTab", "删除作息表"), kRemoveTimetable, page, [this] { RemoveTimetable(); });
     top->addWidget(remove);
     layout->addLayout(top);
 
@@ -338,11 +333,9 @@ QWidget* PlanPage::BuildTimetables() {
     layout->addWidget(m_periods, 1);
 
     auto* rows = new QHBoxLayout;
-    auto* pasteButton = Button(QCoreApplication::translate("PlanTab", "粘贴"), kPastePeriods, page);
-    connect(pasteButton, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { PastePeriods(); }); });
+    auto* pasteButton = CommandButton(QCoreApplication::translate("PlanTab", "粘贴"), kPastePeriods, page, [this] { PastePeriods(); });
     rows->addWidget(pasteButton);
-    auto* addRow = Button(QCoreApplication::translate("PlanTab", "添加一节"), kAddPeriod, page);
-    connect(addRow, &QPushButton::clicked, this, [this] {
+    auto* addRow = CommandButton(QCoreApplication::translate("PlanTab", "添加一节"), kAddPeriod, page, [this] {
         if (m_timetable.empty()) return;
         CollectTimetable();
         core::plan::TimetableForm form = m_draft.Timetable(m_timetable);
@@ -386,9 +379,7 @@ QWidget* PlanPage::BuildWeek() {
         connect(table, &QTableWidget::itemChanged, this, &PlanPage::Changed);
         groupLayout->addWidget(table, 1);
         auto* buttons = new QVBoxLayout;
-        auto* add = Button(QCoreApplication::translate("PlanTab", "添加"), addId, group);
-        connect(add, &QPushButton::clicked, this, [this, adding] { RunGuarded(this, m_dialogs, m_file, adding); });
-        buttons->addWidget(add);
+        buttons->addWidget(CommandButton(QCoreApplication::translate("PlanTab", "添加"), addId, group, adding));
         buttons->addWidget(RemoveRowButton(QCoreApplication::translate("PlanTab", "删除"), removeId, table, group));
         buttons->addStretch(1);
         groupLayout->addLayout(buttons);
@@ -419,8 +410,7 @@ QWidget* PlanPage::BuildWeek() {
     m_calendarFile = Tagged(new QLineEdit(holidays), kCalendarFile);
     connect(m_calendarFile, &QLineEdit::editingFinished, this, &PlanPage::Changed);
     holidayLayout->addWidget(m_calendarFile, 0, 1);
-    auto* choose = Button(QCoreApplication::translate("PlanTab", "选择..."), kChooseCalendar, holidays);
-    connect(choose, &QPushButton::clicked, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { ChooseCalendarFile(); }); });
+    auto* choose = CommandButton(QCoreApplication::translate("PlanTab", "选择..."), kChooseCalendar, holidays, [this] { ChooseCalendarFile(); });
     holidayLayout->addWidget(choose, 0, 2);
     holidayLayout->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "放假："), holidays), kDaysOffLabel), 1, 0);
     m_daysOff = Tagged(new QComboBox(holidays), kDaysOff);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ private:
     QWidget* BuildTimetables();
     QWidget* BuildWeek();
     QWidget* BuildCalendar();
+    // A button that runs `action` as a command of the page.
+    QPushButton* CommandButton(const QString& caption, int id, QWidget* parent, std::function<void()> action);
     // A button that takes the chosen row out of `table`.
     QPushButton* RemoveRowButton(const QString& caption, int id, QTableWidget* table, QWidget* parent);
 
