@@ -157,7 +157,8 @@ std::optional<PlanDraft> PlanDraft::Open(std::string_view text, PlanError& error
     return PlanDraft(std::move(parsed.json));
 }
 
-std::string PlanDraft::Text() const { return m_document.dump(2) + "\n"; }
+// Bytes that are no UTF-8 become U+FFFD rather than an exception.
+std::string PlanDraft::Text() const { return m_document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
 
 std::string PlanDraft::Name() const { return TextAt(m_document, "name"); }
 void PlanDraft::SetName(const std::string& name) { m_document["name"] = name; }
