@@ -28,7 +28,9 @@ const Json& List(const Json& value, const Place& at) {
 // The fields of a bell a document may hold: the bell's own words, then the document's.
 void CheckFields(const Json& value, const Place& at, std::span<const std::string_view> more) {
     if (!value.is_object()) Fail(at, "wrong-type");
-    for (const auto& [key, field] : value.items()) {
+    for (const auto& item : value.items()) {
+        // A name, not a structured binding: clang 14 cannot capture those.
+        const std::string& key = item.key();
         const auto known = [&](std::string_view word) { return word == key; };
         if (std::none_of(std::begin(kBellWords), std::end(kBellWords), known) &&
             std::none_of(more.begin(), more.end(), known)) {

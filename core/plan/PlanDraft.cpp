@@ -126,7 +126,7 @@ std::string TypedRange(const std::string& piece) {
     }
     const auto first = MonthDayText(from);
     if (!first) return piece;
-    if (to.empty()) return *first;
+    if (from.size() == piece.size()) return *first;
     const auto last = MonthDayText(to);
     return last ? *first + ".." + *last : piece;
 }

@@ -91,6 +91,7 @@ TEST(PlanDraft, DatesAsTyped) {
         {"6/22-6/24，10/1", {"06-22..06-24", "10-01"}},
         {"六月", {"六月"}},
         {"6/22-x", {"6/22-x"}},
+        {"06-22..", {"06-22.."}},
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(TypedDates(c.typed), c.dates) << c.typed;

@@ -271,6 +271,17 @@ TEST_F(PlanTabTest, APlanWithAMistakeWritesNothingAndNamesItsPlace) {
     Click(kOpen);
     EXPECT_TRUE(dialogs.Messages().back().contains(QStringLiteral("不是作息方案"))) << dialogs.Messages().back().toStdString();
     EXPECT_EQ(Control<QLineEdit>(kName).text(), QStringLiteral("第一实验小学 2026 年作息"));
+
+    // A plan whose parts have the wrong shape opens, says where, and writes nothing.
+    const std::string odd = R"({"format": "tavrel-plan", "version": 1, "year": "x", "bells": [1],
+                                "timetables": {"课": {"periods": 3}}, "week": 7})";
+    testsupport::WriteFileBytes(plans / "odd.json", {odd.begin(), odd.end()});
+    dialogs.AnswerOpenFile(QString::fromStdString(plans / "odd.json"));
+    Click(kOpen);
+    EXPECT_EQ(Page().ProblemTexts().size(), 1);
+    Click(kWrite);
+    EXPECT_TRUE(dialogs.Messages().back().startsWith(QStringLiteral("方案有错，什么都没有写入"))) << dialogs.Messages().back().toStdString();
+    for (const auto& file : Files(card.path())) EXPECT_FALSE(file);
 }
 
 TEST_F(PlanTabTest, TheCalendarTellsWhatRingsOnADay) {
