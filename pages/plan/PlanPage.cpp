@@ -979,7 +979,12 @@ bool PlanPage::Write() {
         return false;
     }
     if (report.noHistoryCopy) m_dialogs.ShowMessage(this, NoHistoryCopyMessage());
-    m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "作息方案已写入卡：\n%1").arg(lines.join(QLatin1Char('\n'))));
+    const bool written = std::any_of(report.files.begin(), report.files.end(), [](const auto& file) {
+        return file.outcome == core::cardjson::ImportOutcome::Written;
+    });
+    // Nothing written is not said as a write.
+    m_dialogs.ShowMessage(this, written ? QCoreApplication::translate("PlanTab", "作息方案已写入卡：\n%1").arg(lines.join(QLatin1Char('\n')))
+                                        : QCoreApplication::translate("PlanTab", "卡上已是这个方案编译的结果，没有改动。"));
     ShowPreview();
     return true;
 }

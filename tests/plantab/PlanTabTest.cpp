@@ -176,6 +176,10 @@ TEST_F(PlanTabTest, TheSchoolsPlanOpenedAndWrittenIsWhatThePlanWriteMakes) {
     EXPECT_TRUE(dialogs.FileErrors().empty());
     ExpectTheSchoolsCard();
     EXPECT_TRUE(Page().PreviewTexts().contains(QStringLiteral("卡上已是这个方案编译的结果，没有改动。")));
+    // Written again, nothing changes, and the tab does not say it wrote.
+    Click(kWrite);
+    EXPECT_EQ(dialogs.Messages().back(), QStringLiteral("卡上已是这个方案编译的结果，没有改动。"));
+    ExpectTheSchoolsCard();
 }
 
 TEST_F(PlanTabTest, TheSchoolsPlanEnteredInTheTabIsWhatThePlanWriteMakes) {
