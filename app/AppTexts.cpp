@@ -13,6 +13,7 @@ QString TabCaption(int tab) {
     case 2: return QCoreApplication::translate("App", "特殊日期设置");
     case 3: return QCoreApplication::translate("App", "全卡总览");
     case 4: return QCoreApplication::translate("App", "批量编辑");
+    case 5: return QCoreApplication::translate("App", "作息方案");
     default: return {};
     }
 }

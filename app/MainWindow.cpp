@@ -21,12 +21,14 @@ constexpr int kClientHeight = 408;
 constexpr ui::DialogBox kTabStripBox{7, 7, 418, 394};
 constexpr int kTabStripId = 1000;
 
-// The bulk editing tab's table has a dozen columns: the window is wider while it is shown.
-constexpr int kBulkClientWidth = 620;
+// The bulk editing tab's table has a dozen columns, the plan tab a week of timetables: the window
+// is wider while either is shown.
+constexpr int kWideClientWidth = 620;
 
-constexpr int kTabCount = 5;
+constexpr int kTabCount = 6;
 constexpr int kOverviewTab = 3;
 constexpr int kBulkTab = 4;
+constexpr int kPlanTab = 5;
 
 pages::BulkDialogs& OwnOrGiven(std::unique_ptr<pages::BulkDialogs>& own, pages::BulkDialogs* given,
                                ui::Dialogs& dialogs, core::FileSystem& fileSystem) {
@@ -47,7 +49,8 @@ MainWindow::MainWindow(ui::Dialogs& dialogs, core::FileSystem& fileSystem, pages
       m_datePage(dialogs, fileSystem, &m_tab),
       m_overviewPage(dialogs, fileSystem, &m_tab),
       m_bulkPage(dialogs, OwnOrGiven(m_ownBulkDialogs, bulkDialogs, dialogs, fileSystem),
-                 core::history::WriteRecorder(fileSystem), &m_tab) {
+                 core::history::WriteRecorder(fileSystem), &m_tab),
+      m_planPage(dialogs, core::history::WriteRecorder(fileSystem), &m_tab) {
     SetUpWindow();
 }
 
@@ -58,6 +61,7 @@ QWidget* MainWindow::Page(int tab) {
     case 2: return &m_datePage;
     case kOverviewTab: return &m_overviewPage;
     case kBulkTab: return &m_bulkPage;
+    case kPlanTab: return &m_planPage;
     default: return nullptr;
     }
 }
@@ -94,7 +98,7 @@ void MainWindow::SetUpWindow() {
 
 void MainWindow::FitWindowTo(int tab) {
     const int dpi = ui::DialogDpi(this);
-    const int extra = tab == kBulkTab ? kBulkClientWidth - kClientWidth : 0;
+    const int extra = tab == kBulkTab || tab == kPlanTab ? kWideClientWidth - kClientWidth : 0;
     setFixedSize(ui::DialogSizeToPixels(kClientWidth + extra, kClientHeight, dpi));
     ui::DialogBox strip = kTabStripBox;
     strip.w += extra;

@@ -11,6 +11,7 @@
 #include "pages/bulk/BulkPage.h"
 #include "pages/dates/SpecialDatePage.h"
 #include "pages/overview/OverviewPage.h"
+#include "pages/plan/PlanPage.h"
 #include "pages/schedule/SchedulePage.h"
 
 namespace core {
@@ -20,7 +21,7 @@ namespace ui {
 class Dialogs;
 }
 
-// The main window: a tab strip with one tab per page. The five pages live as long as the
+// The main window: a tab strip with one tab per page. The six pages live as long as the
 // window and are only shown and hidden on a tab change, so each keeps its controls, save folder
 // and loaded data. Enter moves the focus like Tab, Esc does nothing, F1 and the about entry open
 // the about box; the close button, Alt+F4 and every page's "退出" end the modal run, once the
@@ -34,9 +35,10 @@ public:
     MainWindow(ui::Dialogs& dialogs, core::FileSystem& fileSystem, pages::BulkDialogs* bulkDialogs = nullptr);
 
     TabStrip& Tabs() { return m_tab; }
-    // The page of tab 0 to 4; nullptr for any other tab.
+    // The page of tab 0 to 5; nullptr for any other tab.
     QWidget* Page(int tab);
     pages::BulkPage& BulkPage() { return m_bulkPage; }
+    pages::PlanPage& PlanPage() { return m_planPage; }
 
     // Closing asks about the bulk editor's unsaved changes first.
     void done(int result) override;
@@ -70,6 +72,7 @@ private:
     pages::OverviewPage m_overviewPage;
     std::unique_ptr<pages::BulkDialogs> m_ownBulkDialogs;
     pages::BulkPage m_bulkPage;
+    pages::PlanPage m_planPage;
     int m_shownTab = 0;
     // The save folders of the three editing pages when last looked at, and the last that changed.
     std::array<std::string, 3> m_seenFolders;

@@ -3,7 +3,8 @@
 // general.png, special.png, dates.png and overview.png, the last with a sample card written
 // into a temporary folder, bulk-edit-zh.png (bulk-edit-en.png in English): the bulk editing tab
 // with a school day's bells, holidays-zh.png (holidays-en.png): the holiday import with its
-// preview, week.png and day.png: the overview's week picture and its date view, and history.png:
+// preview, plan-zh.png (plan-en.png): the plan tab with the reference school's calendar,
+// week.png and day.png: the overview's week picture and its date view, and history.png:
 // the overview's history after a program copy, kept
 // in a temporary history folder. Run on a real display (scripts/screenshot starts it
 // under Xvfb), so the pictures show the fonts as a person sees them.
@@ -32,6 +33,7 @@
 #include "core/fs/FileSystem.h"
 #include "core/schedule/ScheduleFile.h"
 #include "pages/bulk/BulkPage.h"
+#include "pages/plan/PlanPage.h"
 #include "pages/overview/HolidayImportDialog.h"
 #include "pages/overview/OverviewIds.h"
 #include "pages/overview/OverviewPage.h"
@@ -39,9 +41,11 @@
 
 namespace {
 
-const char* const kPictureNames[] = {"general.png", "special.png", "dates.png", "overview.png", "bulk-edit-zh.png"};
+const char* const kPictureNames[] = {"general.png",  "special.png",      "dates.png",
+                                     "overview.png", "bulk-edit-zh.png", "plan-zh.png"};
 constexpr int kOverviewTab = 3;
 constexpr int kBulkTab = 4;
+constexpr int kPlanTab = 5;
 
 
 core::TimerData SampleTimer(std::uint16_t mode, int from, int to, std::uint32_t weekdays) {
@@ -216,6 +220,17 @@ int main(int argc, char** argv) {
             bulk.OpenFolder(schoolFolder.path().toStdString());
             bulk.ChooseRows({3, 4, 5});
             bulk.Run(pages::BulkCommand::Check);
+        }
+        if (tab == kPlanTab) {
+            // The reference school's plan on its calendar, a make-up Saturday in winter chosen.
+            pages::PlanPage& plan = dlg.PlanPage();
+            if (!plan.OpenPlan(TAVREL_SCHOOL_PLAN)) {
+                std::cerr << "cannot open " << TAVREL_SCHOOL_PLAN << '\n';
+                return 1;
+            }
+            plan.OpenFolder(schoolFolder.path().toStdString());
+            plan.ShowSection(pages::PlanPage::Section::Calendar);
+            plan.ChooseDay({10, 10});
         }
         QApplication::processEvents();
         QString name = QString::fromUtf8(kPictureNames[tab]);

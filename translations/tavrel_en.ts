@@ -89,6 +89,10 @@ Edits the general schedule, the special schedule and the special dates that the 
         <source>否</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>作息方案</source>
+        <translation>School Plan</translation>
+    </message>
 </context>
 <context>
     <name>Bulk</name>
@@ -2729,6 +2733,359 @@ Open it now?</translation>
     <message>
         <source>月份应是 1 到 12。</source>
         <translation>The month must be 1 to 12.</translation>
+    </message>
+</context>
+<context>
+    <name>PlanTab</name>
+    <message>
+        <source>%1 月</source>
+        <translation>Month %1</translation>
+    </message>
+    <message>
+        <source>日一二三四五六</source>
+        <translation>SMTWTFS</translation>
+    </message>
+    <message>
+        <source>功放</source>
+        <translation>Amplifier</translation>
+    </message>
+    <message>
+        <source>方案文件：</source>
+        <translation>Plan file:</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开方案...</source>
+        <translation>Open Plan...</translation>
+    </message>
+    <message>
+        <source>保存方案...</source>
+        <translation>Save Plan...</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>年份：</source>
+        <translation>Year:</translation>
+    </message>
+    <message>
+        <source>卡文件夹：</source>
+        <translation>Card:</translation>
+    </message>
+    <message>
+        <source>打开...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>写入卡</source>
+        <translation>Write to Card</translation>
+    </message>
+    <message>
+        <source>铃声</source>
+        <translation>Bells</translation>
+    </message>
+    <message>
+        <source>作息表</source>
+        <translation>Timetables</translation>
+    </message>
+    <message>
+        <source>一周与日子</source>
+        <translation>Week and Days</translation>
+    </message>
+    <message>
+        <source>日历</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>卡上的改动</source>
+        <translation>Changes on the Card</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>音乐</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>分区</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>添加铃声...</source>
+        <translation>Add Bells...</translation>
+    </message>
+    <message>
+        <source>选择卡上的音乐文件，每个文件是一个铃声，以文件名命名。</source>
+        <translation>Choose music files on the card: each file becomes a bell named after it.</translation>
+    </message>
+    <message>
+        <source>删除铃声</source>
+        <translation>Remove Bell</translation>
+    </message>
+    <message>
+        <source>作息表：</source>
+        <translation>Timetable:</translation>
+    </message>
+    <message>
+        <source>添加作息表...</source>
+        <translation>Add Timetable...</translation>
+    </message>
+    <message>
+        <source>删除作息表</source>
+        <translation>Remove Timetable</translation>
+    </message>
+    <message>
+        <source>预备铃：</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source> 分钟前</source>
+        <translation> min before</translation>
+    </message>
+    <message>
+        <source>上课铃：</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>下课铃：</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>结束</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>无预备铃</source>
+        <translation>No warning bell</translation>
+    </message>
+    <message>
+        <source>可从表格软件复制“名称、开始、结束”几列，按 Ctrl+V 粘贴。</source>
+        <translation>Copy the name, start and end columns from a spreadsheet and paste them with Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>添加一节</source>
+        <translation>Add Period</translation>
+    </message>
+    <message>
+        <source>删除一节</source>
+        <translation>Remove Period</translation>
+    </message>
+    <message>
+        <source>一周</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>从</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>从、到写成 10-08 或 10/8；星期几写作息表的名称，空着为不响铃。</source>
+        <translation>Write From and To as 10-08 or 10/8; under a weekday the name of a timetable, empty for no bells.</translation>
+    </message>
+    <message>
+        <source>季节</source>
+        <translation>Seasons</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>日期写成 6/22-6/24 或 06-22..06-24，几段用逗号隔开；作息表空着为不响铃。</source>
+        <translation>Write dates as 6/22-6/24 or 06-22..06-24, several separated by commas; no timetable rings no bells.</translation>
+    </message>
+    <message>
+        <source>特殊日子</source>
+        <translation>Special Days</translation>
+    </message>
+    <message>
+        <source>节假日</source>
+        <translation>Holidays</translation>
+    </message>
+    <message>
+        <source>不用</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>内置</source>
+        <translation>Built-in</translation>
+    </message>
+    <message>
+        <source>日历文件</source>
+        <translation>Calendar file</translation>
+    </message>
+    <message>
+        <source>选择...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>放假：</source>
+        <translation>Days off:</translation>
+    </message>
+    <message>
+        <source>调休上班按：</source>
+        <translation>Make-up days as:</translation>
+    </message>
+    <message>
+        <source>当天的星期</source>
+        <translation>their own weekday</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>电源1</source>
+        <translation>Power 1</translation>
+    </message>
+    <message>
+        <source>电源2</source>
+        <translation>Power 2</translation>
+    </message>
+    <message>
+        <source>电源3</source>
+        <translation>Power 3</translation>
+    </message>
+    <message>
+        <source>第一个铃前 </source>
+        <translation>Before first bell: </translation>
+    </message>
+    <message>
+        <source> 分钟</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>最后一个铃后 </source>
+        <translation>After last bell: </translation>
+    </message>
+    <message>
+        <source>点一天，看它响什么。</source>
+        <translation>Click a day to see what rings.</translation>
+    </message>
+    <message>
+        <source>（不响铃）</source>
+        <translation>(no bells)</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1：%2 天</source>
+        <translation>%1: %2 days</translation>
+    </message>
+    <message>
+        <source>方案有错，改正后才能写入：%1</source>
+        <translation>The plan has a mistake; correct it before writing: %1</translation>
+    </message>
+    <message>
+        <source>请先打开卡文件夹。</source>
+        <translation>Open the card's folder first.</translation>
+    </message>
+    <message>
+        <source>卡上已是这个方案编译的结果，没有改动。</source>
+        <translation>The card already holds this plan: nothing changes.</translation>
+    </message>
+    <message>
+        <source>打开作息方案</source>
+        <translation>Open Plan</translation>
+    </message>
+    <message>
+        <source>作息方案 (*.json)</source>
+        <translation>Plans (*.json)</translation>
+    </message>
+    <message>
+        <source>%1 不是作息方案，没有打开：%2</source>
+        <translation>%1 is not a plan and was not opened: %2</translation>
+    </message>
+    <message>
+        <source>保存作息方案</source>
+        <translation>Save Plan</translation>
+    </message>
+    <message>
+        <source>作息方案已保存：%1</source>
+        <translation>Plan saved: %1</translation>
+    </message>
+    <message>
+        <source>添加季节</source>
+        <translation>Add Season</translation>
+    </message>
+    <message>
+        <source>季节的名称（和作息表同名时，上学的日子响那个作息表）：</source>
+        <translation>Name of the season (named like a timetable, its school days ring that timetable):</translation>
+    </message>
+    <message>
+        <source>添加作息表</source>
+        <translation>Add Timetable</translation>
+    </message>
+    <message>
+        <source>作息表的名称：</source>
+        <translation>Name of the timetable:</translation>
+    </message>
+    <message>
+        <source>作息表要有名称，而且不能和已有的同名。</source>
+        <translation>A timetable needs a name that no other timetable has.</translation>
+    </message>
+    <message>
+        <source>请先添加作息表。</source>
+        <translation>Add a timetable first.</translation>
+    </message>
+    <message>
+        <source>节假日日历</source>
+        <translation>Holiday Calendar</translation>
+    </message>
+    <message>
+        <source>日历 (*.ics *.json)</source>
+        <translation>Calendars (*.ics *.json)</translation>
+    </message>
+    <message>
+        <source>方案有错，什么都没有写入：
+%1</source>
+        <translation>The plan has a mistake; nothing was written:
+%1</translation>
+    </message>
+    <message>
+        <source>没有写入作息方案，卡上的文件保持原样。
+%1</source>
+        <translation>The plan was not written; the card's files are as they were.
+%1</translation>
+    </message>
+    <message>
+        <source>作息方案已写入卡：
+%1</source>
+        <translation>The plan was written to the card:
+%1</translation>
     </message>
 </context>
 <context>

@@ -17,12 +17,13 @@ namespace {
 
 TEST_F(MainWindowTest, OpensOnTheGeneralTabWithOnlyItsPageShown) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("时程播放器使用工具"));
-    ASSERT_EQ(Bar().count(), kOverviewTab + 2);
+    ASSERT_EQ(Bar().count(), kOverviewTab + 3);
     EXPECT_EQ(Bar().tabText(0), QStringLiteral("一般时程设置"));
     EXPECT_EQ(Bar().tabText(1), QStringLiteral("特殊时程设置"));
     EXPECT_EQ(Bar().tabText(2), QStringLiteral("特殊日期设置"));
     EXPECT_EQ(Bar().tabText(kOverviewTab), QStringLiteral("全卡总览"));
     EXPECT_EQ(Bar().tabText(kOverviewTab + 1), QStringLiteral("批量编辑"));
+    EXPECT_EQ(Bar().tabText(kOverviewTab + 2), QStringLiteral("作息方案"));
     EXPECT_EQ(Bar().currentIndex(), 0);
     EXPECT_EQ(VisiblePages(), std::vector<int>{0});
 }
@@ -37,15 +38,17 @@ TEST_F(MainWindowTest, ClientAreaAndTabStripFollowTheTemplate) {
     EXPECT_EQ(Bar().focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(MainWindowTest, IsWiderOnlyWhileTheBulkTabIsShown) {
+TEST_F(MainWindowTest, IsWiderOnlyWhileTheBulkOrThePlanTabIsShown) {
     const QSize narrow = window.size();
-    ClickTab(kOverviewTab + 1);
-    EXPECT_EQ(window.size(), QSize(930, 612));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_EQ(window.Page(kOverviewTab + 1)->geometry(), window.Tabs().PageRect());
-    ClickTab(0);
-    EXPECT_EQ(window.size(), narrow);
-    EXPECT_EQ(window.Tabs().geometry(), QRect(11, 11, 627, 591));
+    for (const int wide : {kOverviewTab + 1, kOverviewTab + 2}) {
+        ClickTab(wide);
+        EXPECT_EQ(window.size(), QSize(930, 612));
+        EXPECT_EQ(window.minimumSize(), window.maximumSize());
+        EXPECT_EQ(window.Page(wide)->geometry(), window.Tabs().PageRect());
+        ClickTab(0);
+        EXPECT_EQ(window.size(), narrow);
+        EXPECT_EQ(window.Tabs().geometry(), QRect(11, 11, 627, 591));
+    }
 }
 
 // The overview and the bulk editor are made when first shown: a start on the general tab does

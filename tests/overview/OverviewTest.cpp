@@ -68,7 +68,7 @@ QStringList SampleRows(std::initializer_list<int> rows) {
 
 TEST_F(OverviewTest, IsTheFourthTabAfterTheThreeOfBefore) {
     QTabBar& bar = window->Tabs().Bar();
-    ASSERT_EQ(bar.count(), 5);  // the bulk editing tab comes after it
+    ASSERT_EQ(bar.count(), 6);  // the bulk editing and plan tabs come after it
     EXPECT_EQ(bar.tabText(3), QStringLiteral("全卡总览"));
     EXPECT_NE(qobject_cast<pages::OverviewPage*>(window->Page(3)), nullptr);
     ShowOverview();
