@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fs/FileSystem.h"
+#include "core/fs/Path.h"
 #include "core/plan/DayRule.h"
 #include "tests/card/NamedCases.h"
 #include "tests/plan/PlanFixture.h"
@@ -94,14 +95,16 @@ TEST(PlanHolidays, ACalendarFileIsReadFromThePlansFolderAndItsMistakesNamed) {
     const std::string ics =
         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20260101\r\nDTEND;VALUE=DATE:20260103\r\n"
         "SUMMARY:元旦\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
-    fs.SetFile("/plans/cal.ics", testsupport::Bytes(ics.begin(), ics.end()));
+    // Joined as the plan's reader joins it: with the system's own separator.
+    const std::string file = core::JoinPath("/plans", "cal.ics");
+    fs.SetFile(file, testsupport::Bytes(ics.begin(), ics.end()));
     Json json = Small();
     json["holidays"] = {{"calendar", "cal.ics"}};
     const HolidaysRead read = ReadPlanHolidays(PlanOf(json), fs, "/plans");
     EXPECT_FALSE(read.error);
     EXPECT_EQ(read.days.off, (std::vector<MonthDay>{{1, 1}, {1, 2}}));
 
-    fs.SetFile("/plans/cal.ics", testsupport::Bytes{'x'});
+    fs.SetFile(file, testsupport::Bytes{'x'});
     EXPECT_EQ(ReadPlanHolidays(PlanOf(json), fs, "/plans").error->problem, "bad-calendar");
     EXPECT_EQ(ReadPlanHolidays(PlanOf(json), fs, "/elsewhere").error->problem, "calendar-unreadable");
     json["holidays"]["calendar"] = "builtin";

@@ -30,7 +30,7 @@ namespace {
 
 using namespace core::holidays;
 
-const std::string kCommand = "holidays";
+const std::string kHolidaysCommand = "holidays";
 
 struct HolidaysOptions {
     std::string folder;
@@ -98,14 +98,14 @@ void PrintPreview(const ImportPlan& plan, const CalendarYear& year) {
 
 // Says what became of each list, and of the write as a whole; gives the exit code.
 int TellWrite(const ImportPlan& plan, const ImportWrite& report) {
-    TellSettlements(kCommand, report.settled);
-    if (report.noHistoryCopy) Complain(kCommand, core::NoHistoryCopyText());
+    TellSettlements(kHolidaysCommand, report.settled);
+    if (report.noHistoryCopy) Complain(kHolidaysCommand, core::NoHistoryCopyText());
     if (report.changedMeanwhile) {
-        Complain(kCommand, HolidaySentence("changed-meanwhile", {FileName(*report.changedMeanwhile)}));
+        Complain(kHolidaysCommand, HolidaySentence("changed-meanwhile", {FileName(*report.changedMeanwhile)}));
         return kExitFileError;
     }
     if (report.refused) {
-        Complain(kCommand, std::string(core::CardWord("edit.not-written")));
+        Complain(kHolidaysCommand, std::string(core::CardWord("edit.not-written")));
         return kExitFailed;
     }
     for (const core::CardFileId file : report.written)
@@ -115,17 +115,17 @@ int TellWrite(const ImportPlan& plan, const ImportWrite& report) {
         if (!list.Changed()) PrintLine(core::SaidOf(ListName(list.list), core::CardWord("import.unchanged")));
     }
     if (!report.failure) return kExitClean;
-    ComplainOfWrite(kCommand, *report.failure);
-    TellLeft(kCommand, report.left);
+    ComplainOfWrite(kHolidaysCommand, *report.failure);
+    TellLeft(kHolidaysCommand, report.left);
     if (report.written.empty() || report.rolledBack)
-        Complain(kCommand, std::string(core::CardWord("import.not-written")));
+        Complain(kHolidaysCommand, std::string(core::CardWord("import.not-written")));
     return kExitFileError;
 }
 
 int Import(const HolidaysOptions& options) {
-    auto choice = ListsAsked(kCommand, options.calendar);
-    if (!choice || !FolderListed(kCommand, options.folder)) return kExitFailed;
-    const auto year = YearAsked(kCommand, options.calendar);
+    auto choice = ListsAsked(kHolidaysCommand, options.calendar);
+    if (!choice || !FolderListed(kHolidaysCommand, options.folder)) return kExitFailed;
+    const auto year = YearAsked(kHolidaysCommand, options.calendar);
     if (!year) return kExitFailed;
     choice->mode = options.add ? ImportMode::Add : ImportMode::Replace;
     choice->silentDaysOff = options.silent;
@@ -134,22 +134,22 @@ int Import(const HolidaysOptions& options) {
         PlanImport(core::ReadCard(*Context().fs, options.folder), year->days.days, *choice);
     if (plan.refusal) {
         // The lists asked for are known and two: only a list that cannot be read is left.
-        Complain(kCommand, HolidaySentence("refusal.list-unreadable", {ListName(plan.refusedList)}));
+        Complain(kHolidaysCommand, HolidaySentence("refusal.list-unreadable", {ListName(plan.refusedList)}));
         return kExitFileError;
     }
     // A dry run must not promise what the write would refuse.
     if (!plan.CanWrite()) {
         for (const Conflict& conflict : plan.conflicts) {
             if (conflict.kind == ConflictKind::TooManyDays || conflict.kind == ConflictKind::ProgramRings)
-                Complain(kCommand, ConflictText(conflict));
+                Complain(kHolidaysCommand, ConflictText(conflict));
         }
-        Complain(kCommand, std::string(core::CardWord("edit.not-written")));
+        Complain(kHolidaysCommand, std::string(core::CardWord("edit.not-written")));
         return kExitFailed;
     }
     PrintPreview(plan, *year);
     // Days not in the calendar (exam days, last year's moved days) go only when asked.
     if (!options.replace && !DaysRemoved(plan).empty()) {
-        Complain(kCommand, std::string(core::CardWord("holidays.would-remove")));
+        Complain(kHolidaysCommand, std::string(core::CardWord("holidays.would-remove")));
         return kExitFindings;
     }
     if (options.dryRun) {
@@ -183,7 +183,7 @@ void AddHolidaysCommand(CLI::App& app, int& exitCode) {
                           "CardTool", "放假日静音：放假日期表对应的特殊程序没有文件时，写入一个没有定时的程序文件。")));
     AddDryRunFlag(*command, options->dryRun);
     command->callback(
-        [options, &exitCode] { RunGuarded(kCommand, exitCode, [&] { exitCode = Import(*options); }); });
+        [options, &exitCode] { RunGuarded(kHolidaysCommand, exitCode, [&] { exitCode = Import(*options); }); });
 }
 
 }  // namespace cardtool

@@ -33,7 +33,7 @@ namespace {
 
 using namespace core::plan;
 
-constexpr char kCommand[] = "plan";
+constexpr char kPlanCommand[] = "plan";
 
 struct Options {
     std::string file;
@@ -69,11 +69,11 @@ std::vector<core::CardFileId> FilesUsed(const LoadedPlan& loaded, bool used) {
 }
 
 int Check(const Options& options) {
-    const auto loaded = LoadPlan(kCommand, options.file);
+    const auto loaded = LoadPlan(kPlanCommand, options.file);
     if (!loaded) return kExitFailed;
     SayYear(*loaded);
     std::cout << core::PlanWord("check.kinds") << '\n';
-    for (const DayKind& kind : loaded->compiled.kinds) {
+    for (const core::plan::DayKind& kind : loaded->compiled.kinds) {
         const std::string program =
             kind.special ? core::CardFileName(core::CardFileKind::SpecialSchedule, static_cast<int>(*kind.special))
                          : core::CardFileName(core::CardFileKind::GeneralSchedule, loaded->plan.general);
@@ -87,17 +87,17 @@ int Check(const Options& options) {
 
 int Days(const Options& options) {
     if (options.month < 0 || options.month > 12) {
-        Complain(kCommand, std::string(core::PlanWord("days.bad-month")));
+        Complain(kPlanCommand, std::string(core::PlanWord("days.bad-month")));
         return kExitFailed;
     }
-    const auto loaded = LoadPlan(kCommand, options.file);
+    const auto loaded = LoadPlan(kPlanCommand, options.file);
     if (!loaded) return kExitFailed;
     SayYear(*loaded);
     const Plan& plan = loaded->plan;
     for (const MonthDay day : DaysOfYear(plan.year)) {
         if (options.month != 0 && day.month != options.month) continue;
         const DayRinging ringing = RingsOn(plan, loaded->holidays, day);
-        const DayKind kind{ringing.reason, ringing.source, ringing.timetable, 0, {}};
+        const core::plan::DayKind kind{ringing.reason, ringing.source, ringing.timetable, 0, {}};
         const core::SpecialDate date{static_cast<std::uint8_t>(day.month), static_cast<std::uint8_t>(day.day)};
         const std::string weekday = "weekday." + std::string(core::cardjson::WeekdayBits()[WeekdayOf(plan.year, day)].name);
         std::cout << PlanSentence("days.line", {core::DateText(date), std::string(core::CardWord(weekday)),
@@ -125,14 +125,14 @@ void SayMissingMusic(const std::string& folder) {
 }
 
 int Write(const Options& options) {
-    if (!FolderListed(kCommand, options.folder)) return kExitFailed;
-    SettleCard(kCommand, options.folder);
-    const auto loaded = LoadPlan(kCommand, options.file);
+    if (!FolderListed(kPlanCommand, options.folder)) return kExitFailed;
+    SettleCard(kPlanCommand, options.folder);
+    const auto loaded = LoadPlan(kPlanCommand, options.file);
     if (!loaded) return kExitFailed;
     core::FileSystem& fs = *Context().fs;
     const auto current = core::cardjson::ReadCardImage(fs, options.folder);
     if (!current.ok()) {
-        ComplainOf(kCommand, current.error(), options.folder);
+        ComplainOf(kPlanCommand, current.error(), options.folder);
         return kExitFailed;
     }
     const core::cardjson::CardImage image = PlanImage(loaded->compiled, loaded->plan.general, *current);
@@ -146,7 +146,7 @@ int Write(const Options& options) {
     }
     std::cout << PlanSentence("check.leaves", {Names(FilesLeft(image))}) << '\n';
     auto recorder = ToolRecorder();
-    const int code = TellImport(kCommand, WritePlan(fs, options.folder, image, loaded->text, options.dryRun, recorder));
+    const int code = TellImport(kPlanCommand, WritePlan(fs, options.folder, image, loaded->text, options.dryRun, recorder));
     if (code == kExitClean && !options.dryRun) SayMissingMusic(options.folder);
     return code;
 }
@@ -158,17 +158,17 @@ int ThisYear() {
 }
 
 int FromCard(const Options& options) {
-    const auto general = ProgramNamed(kCommand, options.general);
+    const auto general = ProgramNamed(kPlanCommand, options.general);
     if (!general) return kExitFailed;
     if (general->kind != core::CardFileKind::GeneralSchedule) {
-        Complain(kCommand, std::string(core::PlanWord("problem.not-a-general-program")));
+        Complain(kPlanCommand, std::string(core::PlanWord("problem.not-a-general-program")));
         return kExitFailed;
     }
-    if (!FolderListed(kCommand, options.folder)) return kExitFailed;
+    if (!FolderListed(kPlanCommand, options.folder)) return kExitFailed;
     const core::Card card = core::ReadCard(*Context().fs, options.folder);
     const PlanOfCard made = PlanFromCard(card, general->program, options.year != 0 ? options.year : ThisYear());
     if (made.error) {
-        Complain(kCommand, FromCardErrorText(*made.error));
+        Complain(kPlanCommand, FromCardErrorText(*made.error));
         return kExitFailed;
     }
     std::cout << made.text;
@@ -189,7 +189,7 @@ void AddPlanCommand(CLI::App& app, int& exitCode) {
         "plan", Tr(TAVREL_TRANSLATE_NOOP("CardTool", "把一所学校一整年的作息方案编译到卡上：check、days、write、from-card。")));
     plan->require_subcommand(1);
     const auto run = [options, &exitCode](int (*work)(const Options&)) {
-        return [options, &exitCode, work] { RunGuarded(kCommand, exitCode, [&] { exitCode = work(*options); }); };
+        return [options, &exitCode, work] { RunGuarded(kPlanCommand, exitCode, [&] { exitCode = work(*options); }); };
     };
 
     CLI::App* check = PlanArgument(

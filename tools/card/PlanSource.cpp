@@ -10,7 +10,7 @@ namespace cardtool {
 
 namespace {
 
-std::nullopt_t Refuse(const std::string& command, const std::string& file, const core::plan::PlanError& error) {
+std::nullopt_t RefusePlan(const std::string& command, const std::string& file, const core::plan::PlanError& error) {
     Complain(command, file + ": " + core::plan::PlanErrorText(error));
     return std::nullopt;
 }
@@ -22,13 +22,13 @@ std::optional<LoadedPlan> LoadPlan(const std::string& command, const std::string
     const auto text = InputText(command, file, core::plan::kLargestPlan, core::PlanWord("problem.too-large"));
     if (!text) return std::nullopt;
     auto read = core::plan::ReadPlan(*text);
-    if (read.error) return Refuse(command, file, *read.error);
+    if (read.error) return RefusePlan(command, file, *read.error);
     LoadedPlan loaded{*text, std::move(*read.plan), {}, {}};
     auto holidays = core::plan::ReadPlanHolidays(loaded.plan, *Context().fs, core::FolderOf(file));
-    if (holidays.error) return Refuse(command, file, *holidays.error);
+    if (holidays.error) return RefusePlan(command, file, *holidays.error);
     loaded.holidays = std::move(holidays.days);
     loaded.compiled = core::plan::CompilePlan(loaded.plan, loaded.holidays);
-    if (loaded.compiled.error) return Refuse(command, file, *loaded.compiled.error);
+    if (loaded.compiled.error) return RefusePlan(command, file, *loaded.compiled.error);
     return loaded;
 }
 
