@@ -33,7 +33,8 @@ int WeekdayOf(int year, MonthDay day) {
 }
 
 DayRinging RingsOn(const Plan& plan, const YearHolidays& holidays, MonthDay day) {
-    if (const auto entry = EntryOf(plan, day)) return {DayReason::Listed, *entry, plan.days[*entry].timetable};
+    if (const auto entry = EntryOf(plan, day))
+        return {DayReason::Listed, *entry, plan.days[*entry].timetable};
     const bool off = holidays.Off(day);
     if (off && plan.holidays) return {DayReason::DayOff, 0, plan.holidays->daysOff};
     const auto season = SeasonOf(plan, day);

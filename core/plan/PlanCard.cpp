@@ -8,7 +8,8 @@ namespace {
 
 using cardjson::FileImage;
 
-FileImage ProgramImage(CardFileId id, const std::vector<TimerData>& timers, const std::optional<FileImage>& now) {
+FileImage ProgramImage(CardFileId id, const std::vector<TimerData>& timers,
+                       const std::optional<FileImage>& now) {
     FileImage file{id, CardFileState::Read, {}, {}, {}, {}};
     cardjson::StoredProgram& program = file.program;
     program.program = static_cast<std::uint16_t>(id.program);
@@ -39,15 +40,17 @@ cardjson::StoredTimer StoredOf(const TimerData& timer) {
 
 cardjson::CardImage PlanImage(const CompiledPlan& compiled, int general, const cardjson::CardImage& current) {
     cardjson::CardImage image;
-    const auto now = [&](CardFileId id) -> const std::optional<FileImage>& { return current.files[CardFileIndex(id)]; };
+    const auto now = [&](CardFileId id) -> const std::optional<FileImage>& {
+        return current.files[CardFileIndex(id)];
+    };
     const CardFileId generalId{CardFileKind::GeneralSchedule, general};
     image.files[CardFileIndex(generalId)] = ProgramImage(generalId, compiled.general, now(generalId));
     for (int n = 0; n < static_cast<int>(kSpecialPrograms); ++n) {
         const CardFileId programId{CardFileKind::SpecialSchedule, n}, datesId{CardFileKind::SpecialDates, n};
         const bool used = static_cast<std::size_t>(n) < compiled.specials.size();
         if (used || !Absent(now(programId))) {
-            image.files[CardFileIndex(programId)] =
-                ProgramImage(programId, used ? compiled.specials[n].timers : std::vector<TimerData>{}, now(programId));
+            image.files[CardFileIndex(programId)] = ProgramImage(
+                programId, used ? compiled.specials[n].timers : std::vector<TimerData>{}, now(programId));
         }
         if (used || !Absent(now(datesId))) {
             image.files[CardFileIndex(datesId)] =
@@ -67,8 +70,11 @@ std::vector<CardFileId> FilesLeft(const cardjson::CardImage& image) {
 
 cardjson::ImportReport WritePlan(FileSystem& fs, const std::string& folder, const cardjson::CardImage& image,
                                  std::string_view planText, bool dryRun, history::WriteRecorder& recorder) {
-    if (!dryRun) recorder.KeepSource(folder, std::span(reinterpret_cast<const std::uint8_t*>(planText.data()), planText.size()));
-    cardjson::ImportReport report = cardjson::ImportCard(fs, folder, image, dryRun, &recorder, history::Command::Plan);
+    if (!dryRun)
+        recorder.KeepSource(
+            folder, std::span(reinterpret_cast<const std::uint8_t*>(planText.data()), planText.size()));
+    cardjson::ImportReport report =
+        cardjson::ImportCard(fs, folder, image, dryRun, &recorder, history::Command::Plan);
     recorder.DropSource();
     return report;
 }

@@ -10,16 +10,19 @@ namespace core::plan {
 namespace {
 
 // A timetable's bells and the amplifier around them.
-TimetableRows ProgramRows(const Plan& plan, const std::string& name, CardFileKind kind, std::uint32_t weekdays) {
+TimetableRows ProgramRows(const Plan& plan, const std::string& name, CardFileKind kind,
+                          std::uint32_t weekdays) {
     TimetableRows rows = TimetableBells(plan, *plan.Timetable(name), kind, weekdays);
     if (rows.error || !plan.amplifier) return rows;
-    if (auto power = AmplifierTimer(*plan.amplifier, rows.rows, kind, weekdays)) rows.rows.push_back(std::move(*power));
+    if (auto power = AmplifierTimer(*plan.amplifier, rows.rows, kind, weekdays))
+        rows.rows.push_back(std::move(*power));
     return rows;
 }
 
 void SortByStart(std::vector<TimerData>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const TimerData& a, const TimerData& b) { return StartOf(a.record) < StartOf(b.record); });
+    std::stable_sort(rows.begin(), rows.end(), [](const TimerData& a, const TimerData& b) {
+        return StartOf(a.record) < StartOf(b.record);
+    });
 }
 
 // The general program: each timetable of the week once, with the weekdays that ring it.
@@ -51,7 +54,8 @@ std::optional<PlanError> CheckEveryTimetable(const Plan& plan) {
 }
 
 bool SameKind(const DayKind& kind, const DayRinging& ringing) {
-    return kind.reason == ringing.reason && kind.source == ringing.source && kind.timetable == ringing.timetable;
+    return kind.reason == ringing.reason && kind.source == ringing.source &&
+           kind.timetable == ringing.timetable;
 }
 
 // The kinds of day over the year, and the special programs with their dates.
@@ -67,8 +71,9 @@ void SortDays(const Plan& plan, const YearHolidays& holidays, CompiledPlan& comp
         ++kind->days;
         if (ringing.timetable == GeneralOn(plan, day)) continue;
         auto& specials = compiled.specials;
-        auto program = std::find_if(specials.begin(), specials.end(),
-                                    [&](const CompiledProgram& p) { return p.timetable == ringing.timetable; });
+        auto program = std::find_if(specials.begin(), specials.end(), [&](const CompiledProgram& p) {
+            return p.timetable == ringing.timetable;
+        });
         if (program == specials.end()) {
             specials.push_back(CompiledProgram{ringing.timetable, {}, {}});
             program = specials.end() - 1;
@@ -79,8 +84,9 @@ void SortDays(const Plan& plan, const YearHolidays& holidays, CompiledPlan& comp
 }
 
 // The kinds of day that ring one of `programs` (none: the general program), as words.
-std::vector<std::string> KindsRinging(const Plan& plan, const CompiledPlan& compiled,
-                                      const std::function<bool(const std::optional<std::size_t>&)>& programs) {
+std::vector<std::string> KindsRinging(
+    const Plan& plan, const CompiledPlan& compiled,
+    const std::function<bool(const std::optional<std::size_t>&)>& programs) {
     std::vector<std::string> names;
     for (const DayKind& kind : compiled.kinds) {
         if (programs(kind.special)) names.push_back(KindName(plan, kind));

@@ -16,7 +16,8 @@ bool Digits(std::string_view text) {
 
 // "MM-DD", a day of the plan's year.
 std::optional<MonthDay> ParseMonthDay(std::string_view text, int year) {
-    if (text.size() != 5 || text[2] != '-' || !Digits(text.substr(0, 2)) || !Digits(text.substr(3))) return std::nullopt;
+    if (text.size() != 5 || text[2] != '-' || !Digits(text.substr(0, 2)) || !Digits(text.substr(3)))
+        return std::nullopt;
     const MonthDay day{(text[0] - '0') * 10 + (text[1] - '0'), (text[3] - '0') * 10 + (text[4] - '0')};
     if (day.month < 1 || day.month > 12 || day.day < 1 || day.day > holidays::DaysInMonth(year, day.month))
         return std::nullopt;
@@ -34,7 +35,8 @@ DayRange RangeFromJson(const Json& value, const Place& at, int year) {
     const std::string& text = Text(value, at);
     const std::size_t dots = text.find("..");
     const auto from = ParseMonthDay(std::string_view(text).substr(0, dots), year);
-    const auto to = dots == std::string::npos ? from : ParseMonthDay(std::string_view(text).substr(dots + 2), year);
+    const auto to =
+        dots == std::string::npos ? from : ParseMonthDay(std::string_view(text).substr(dots + 2), year);
     if (!from || !to) Fail(at, "bad-date");
     return {*from, *to};
 }
@@ -81,7 +83,8 @@ Week WeekFromJson(const Json& value, const Place& at, const Plan& plan) {
 
 void ReadSeasons(const Json& value, const Place& at, Plan& plan) {
     const Json& seasons = cardjson::Array(value, at, 366, "out-of-range");
-    for (std::size_t k = 0; k < seasons.size(); ++k) plan.seasons.push_back(SeasonFromJson(seasons[k], at / k, plan));
+    for (std::size_t k = 0; k < seasons.size(); ++k)
+        plan.seasons.push_back(SeasonFromJson(seasons[k], at / k, plan));
 }
 
 void ReadHolidayRule(const Json& value, const Place& at, Plan& plan) {
@@ -104,8 +107,10 @@ void ReadDays(const Json& value, const Place& at, Plan& plan) {
         const Json& entry = entries[k];
         ObjectWith(entry, place, {"name", "dates", "timetable"});
         DayEntry day;
-        if (const auto found = entry.find("name"); found != entry.end()) day.name = Text(*found, place / "name");
-        const Json& dates = cardjson::Array(Required(entry, place, "dates"), place / "dates", 366, "out-of-range");
+        if (const auto found = entry.find("name"); found != entry.end())
+            day.name = Text(*found, place / "name");
+        const Json& dates =
+            cardjson::Array(Required(entry, place, "dates"), place / "dates", 366, "out-of-range");
         for (std::size_t d = 0; d < dates.size(); ++d) {
             const Place datePlace = place / "dates" / d;
             const DayRange range = RangeFromJson(dates[d], datePlace, plan.year);

@@ -73,8 +73,9 @@ std::optional<Json> ZoneList(std::string_view text) {
             return ec == std::errc() && end == digits.data() + digits.size();
         };
         const std::string_view whole(piece);
-        if (dash == std::string::npos ? !number(whole, from) : !number(whole.substr(0, dash), from) ||
-                                                                    !number(whole.substr(dash + 1), to))
+        if (dash == std::string::npos
+                ? !number(whole, from)
+                : !number(whole.substr(0, dash), from) || !number(whole.substr(dash + 1), to))
             return std::nullopt;
         if (dash == std::string::npos) to = from;
         if (to - from > 16) return std::nullopt;
@@ -158,7 +159,9 @@ std::optional<PlanDraft> PlanDraft::Open(std::string_view text, PlanError& error
 }
 
 // Bytes that are no UTF-8 become U+FFFD rather than an exception.
-std::string PlanDraft::Text() const { return m_document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n"; }
+std::string PlanDraft::Text() const {
+    return m_document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
 
 std::string PlanDraft::Name() const { return TextAt(m_document, "name"); }
 void PlanDraft::SetName(const std::string& name) { m_document["name"] = name; }
@@ -207,12 +210,17 @@ std::vector<std::string> PlanDraft::TimetableNames() const {
 TimetableForm PlanDraft::Timetable(const std::string& name) const {
     const Json& timetable = PartAt(PartAt(m_document, "timetables"), name);
     const Json& before = PartAt(timetable, "before");
-    TimetableForm form{TextAt(before, "bell"), NumberAt(before, "minutes", 2), TextAt(timetable, "start-bell"),
-                       TextAt(timetable, "end-bell"), {}};
+    TimetableForm form{TextAt(before, "bell"),
+                       NumberAt(before, "minutes", 2),
+                       TextAt(timetable, "start-bell"),
+                       TextAt(timetable, "end-bell"),
+                       {}};
     if (const Json& periods = PartAt(timetable, "periods"); periods.is_array()) {
         for (const Json& period : periods) {
-            const bool noBefore = period.is_object() && period.contains("before") && period["before"].is_null();
-            form.periods.push_back({TextAt(period, "name"), TextAt(period, "start"), TextAt(period, "end"), noBefore});
+            const bool noBefore =
+                period.is_object() && period.contains("before") && period["before"].is_null();
+            form.periods.push_back(
+                {TextAt(period, "name"), TextAt(period, "start"), TextAt(period, "end"), noBefore});
         }
     }
     return form;
@@ -223,7 +231,8 @@ void PlanDraft::SetTimetable(const std::string& name, const TimetableForm& form)
     if (!all.is_object()) all = Json::object();
     Json& timetable = all[name];
     if (!timetable.is_object()) timetable = Json::object();
-    timetable["before"] = form.before.empty() ? Json(nullptr) : Json{{"bell", form.before}, {"minutes", form.beforeMinutes}};
+    timetable["before"] =
+        form.before.empty() ? Json(nullptr) : Json{{"bell", form.before}, {"minutes", form.beforeMinutes}};
     timetable["start-bell"] = NameOrNull(form.startBell);
     timetable["end-bell"] = NameOrNull(form.endBell);
     // A row keeps what its period held beyond the table's columns.
@@ -235,8 +244,10 @@ void PlanDraft::SetTimetable(const std::string& name, const TimetableForm& form)
         period["name"] = row.name;
         period["start"] = row.start;
         period["end"] = row.end;
-        if (row.noBefore) period["before"] = nullptr;
-        else if (period.contains("before") && period["before"].is_null()) period.erase("before");
+        if (row.noBefore)
+            period["before"] = nullptr;
+        else if (period.contains("before") && period["before"].is_null())
+            period.erase("before");
         periods.push_back(std::move(period));
     }
     timetable["periods"] = std::move(periods);
@@ -336,10 +347,11 @@ void PlanDraft::SetHolidays(const HolidayForm& form) {
         m_document.erase("holidays");
         return;
     }
-    m_document["holidays"] = {{"calendar", form.calendar},
-                              {"days-off", NameOrNull(form.daysOff)},
-                              {"workdays", form.workdays < 0 ? Json(nullptr)
-                                                             : Json(WeekdayKey(static_cast<std::size_t>(form.workdays)))}};
+    m_document["holidays"] = {
+        {"calendar", form.calendar},
+        {"days-off", NameOrNull(form.daysOff)},
+        {"workdays",
+         form.workdays < 0 ? Json(nullptr) : Json(WeekdayKey(static_cast<std::size_t>(form.workdays)))}};
 }
 
 std::vector<DaysForm> PlanDraft::Days() const {
@@ -361,13 +373,16 @@ std::vector<DaysForm> PlanDraft::Days() const {
 void PlanDraft::SetDays(const std::vector<DaysForm>& days) {
     Json all = Json::array();
     for (const DaysForm& entry : days)
-        all.push_back({{"name", entry.name}, {"dates", TypedDates(entry.dates)}, {"timetable", NameOrNull(entry.timetable)}});
+        all.push_back({{"name", entry.name},
+                       {"dates", TypedDates(entry.dates)},
+                       {"timetable", NameOrNull(entry.timetable)}});
     SetList(m_document, "days", std::move(all));
 }
 
 AmplifierForm PlanDraft::Amplifier() const {
     const Json& amplifier = PartAt(m_document, "amplifier");
-    AmplifierForm form{0, NumberAt(amplifier, "before-minutes", 10), NumberAt(amplifier, "after-minutes", 10)};
+    AmplifierForm form{0, NumberAt(amplifier, "before-minutes", 10),
+                       NumberAt(amplifier, "after-minutes", 10)};
     if (const Json& power = PartAt(amplifier, "power"); power.is_array()) {
         for (const Json& name : power) {
             if (!name.is_string()) continue;
@@ -430,7 +445,8 @@ Result<PlanFileText> ReadPlanFile(FileSystem& fs, const std::string& path) {
     if (!length.ok()) return length.failure();
     if (*length > kLargestPlan) return PlanFileText{{}, PlanError{"", "too-large"}};
     PlanFileText read{std::string(static_cast<std::size_t>(*length), '\0'), std::nullopt};
-    const auto got = ReadFully(file, std::span(reinterpret_cast<std::uint8_t*>(read.text.data()), read.text.size()));
+    const auto got =
+        ReadFully(file, std::span(reinterpret_cast<std::uint8_t*>(read.text.data()), read.text.size()));
     if (!got.ok()) return got.failure();
     read.text.resize(*got);
     return read;

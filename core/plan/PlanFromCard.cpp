@@ -22,7 +22,8 @@ long Seconds(TimeOfDay t) { return (t.hour * 60L + t.minute) * 60L + t.second; }
 
 std::string TimeText(TimeOfDay t) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02u:%02u:%02u", unsigned{t.hour}, unsigned{t.minute}, unsigned{t.second});
+    std::snprintf(text, sizeof text, "%02u:%02u:%02u", unsigned{t.hour}, unsigned{t.minute},
+                  unsigned{t.second});
     return text;
 }
 
@@ -32,7 +33,9 @@ std::string DayText(MonthDay day) {
     return text;
 }
 
-SpecialDate DateOf(MonthDay day) { return {static_cast<std::uint8_t>(day.month), static_cast<std::uint8_t>(day.day)}; }
+SpecialDate DateOf(MonthDay day) {
+    return {static_cast<std::uint8_t>(day.month), static_cast<std::uint8_t>(day.day)};
+}
 
 // Timers as a day rings them: weekdays are the program's business, not the day's.
 std::vector<TimerData> AsRung(std::vector<TimerData> timers) {
@@ -71,7 +74,8 @@ public:
 
 private:
     std::size_t BellOf(const TimerData& timer);
-    std::optional<FromCardError> Power(const DayTimers& day, std::size_t k, const std::vector<Period>& periods);
+    std::optional<FromCardError> Power(const DayTimers& day, std::size_t k,
+                                       const std::vector<Period>& periods);
 
     std::vector<TimerData> m_bells;  // one timer of each bell, as the card stores it
     std::vector<std::pair<std::string, std::vector<Period>>> m_timetables;
@@ -93,7 +97,8 @@ std::size_t Builder::BellOf(const TimerData& timer) {
 
 // The amplifier as the day's one power timer `k` says it, the first time; later days are
 // compared when the plan is compiled.
-std::optional<FromCardError> Builder::Power(const DayTimers& day, std::size_t k, const std::vector<Period>& periods) {
+std::optional<FromCardError> Builder::Power(const DayTimers& day, std::size_t k,
+                                            const std::vector<Period>& periods) {
     const FromCardError wrong{"from-card.not-amplifier", day.file, day.positions[k] + 1};
     if (periods.empty()) return wrong;
     if (m_amplifier) return std::nullopt;
@@ -119,13 +124,14 @@ std::optional<FromCardError> Builder::Add(const DayTimers& day, std::optional<st
         if (r.mode == kPowerTimer && !power) {
             power = k;
         } else if (!bell) {
-            return FromCardError{r.mode == kPowerTimer ? "from-card.not-amplifier" : "from-card.not-a-bell", day.file,
-                                 day.positions[k] + 1};
+            return FromCardError{r.mode == kPowerTimer ? "from-card.not-amplifier" : "from-card.not-a-bell",
+                                 day.file, day.positions[k] + 1};
         } else {
             periods.push_back({StartOf(r), EndOf(r), BellOf(day.timers[k])});
         }
     }
-    std::sort(periods.begin(), periods.end(), [](const Period& a, const Period& b) { return a.start < b.start; });
+    std::sort(periods.begin(), periods.end(),
+              [](const Period& a, const Period& b) { return a.start < b.start; });
     if (power) {
         if (auto error = Power(day, *power, periods)) return error;
     }
@@ -158,7 +164,8 @@ Json Builder::BellsJson() const {
         Json bell = {{"seconds", Seconds(EndOf(timer.record))}};
         for (const std::string_view key : {"music", "medium", "zones", "power", "play", "loop"}) {
             const auto found = stored.find(key);
-            if (found == stored.end() || (key == "power" && found->empty())) continue;  // no power: the default
+            if (found == stored.end() || (key == "power" && found->empty()))
+                continue;  // no power: the default
             bell[std::string(key)] = *found;
         }
         bells[BellName(b)] = std::move(bell);
@@ -171,7 +178,9 @@ Json Builder::TimetablesJson() const {
     for (const auto& [name, periods] : m_timetables) {
         Json rows = Json::array();
         for (const Period& period : periods)
-            rows.push_back({{"start", TimeText(period.start)}, {"end", TimeText(period.end)}, {"start-bell", BellName(period.bell)}});
+            rows.push_back({{"start", TimeText(period.start)},
+                            {"end", TimeText(period.end)},
+                            {"start-bell", BellName(period.bell)}});
         timetables[name] = Json{{"periods", std::move(rows)}};
     }
     return timetables;
@@ -200,9 +209,10 @@ std::optional<FromCardError> NotRead(const Card& card, CardFileId id, const char
     if (file.state == CardFileState::Read) return std::nullopt;
     if (file.state == CardFileState::Absent) return FromCardError{absent, id};
     FromCardError error{"from-card.not-read", id};
-    error.cause = file.state == CardFileState::Damaged && file.damage ? cardjson::DamageName(file.damage->rule)
-                  : file.state == CardFileState::Busy                 ? "busy"
-                                                                      : "unreadable";
+    error.cause = file.state == CardFileState::Damaged && file.damage
+                      ? cardjson::DamageName(file.damage->rule)
+                  : file.state == CardFileState::Busy ? "busy"
+                                                      : "unreadable";
     return error;
 }
 
@@ -239,7 +249,8 @@ std::optional<FromCardError> Differs(const Card& card, int general, int year, co
 std::vector<TimerData> CardRingsOn(const Card& card, int general, int year, MonthDay day) {
     const DayPlan resolved = ResolveDate(card, DateOf(day));
     if (!resolved.General())
-        return AsRung(card[CardFileId{CardFileKind::SpecialSchedule, resolved.specialPrograms.front()}].timers);
+        return AsRung(
+            card[CardFileId{CardFileKind::SpecialSchedule, resolved.specialPrograms.front()}].timers);
     return AsRung(ProgramTimers(card, {CardFileKind::GeneralSchedule, general}, WeekdayOf(year, day)).timers);
 }
 
@@ -249,7 +260,8 @@ std::vector<TimerData> CompiledRingsOn(const CompiledPlan& compiled, int year, M
             return AsRung(program.timers);
     }
     std::vector<TimerData> timers;
-    for (const int k : TimersOnWeekday(compiled.general, WeekdayOf(year, day))) timers.push_back(compiled.general[k]);
+    for (const int k : TimersOnWeekday(compiled.general, WeekdayOf(year, day)))
+        timers.push_back(compiled.general[k]);
     return AsRung(std::move(timers));
 }
 
@@ -268,20 +280,26 @@ PlanOfCard PlanFromCard(const Card& card, int general, int year) {
     // The weekdays as a plan lists them, Monday first.
     for (const int weekday : {1, 2, 3, 4, 5, 6, 0}) {
         std::optional<std::string> timetable;
-        if (auto error = builder.Add(ProgramTimers(card, generalId, weekday), timetable)) return Refused(std::move(*error));
+        if (auto error = builder.Add(ProgramTimers(card, generalId, weekday), timetable))
+            return Refused(std::move(*error));
         week[std::string(cardjson::WeekdayBits()[static_cast<std::size_t>(weekday)].name)] =
             timetable ? Json(*timetable) : Json();
     }
 
     // The days of each list that the player takes from it, in the order of the lists.
-    std::vector<std::vector<MonthDay>> listed(static_cast<std::size_t>(ProgramCount(CardFileKind::SpecialSchedule)));
+    std::vector<std::vector<MonthDay>> listed(
+        static_cast<std::size_t>(ProgramCount(CardFileKind::SpecialSchedule)));
     for (const MonthDay day : DaysOfYear(year)) {
         const DayPlan resolved = ResolveDate(card, DateOf(day));
         if (resolved.Ambiguous()) {
-            return Refused({"from-card.two-lists", CardFileId{CardFileKind::SpecialDates, resolved.specialPrograms[0]}, {},
-                            day, CardFileId{CardFileKind::SpecialDates, resolved.specialPrograms[1]}});
+            return Refused({"from-card.two-lists",
+                            CardFileId{CardFileKind::SpecialDates, resolved.specialPrograms[0]},
+                            {},
+                            day,
+                            CardFileId{CardFileKind::SpecialDates, resolved.specialPrograms[1]}});
         }
-        if (!resolved.General()) listed[static_cast<std::size_t>(resolved.specialPrograms.front())].push_back(day);
+        if (!resolved.General())
+            listed[static_cast<std::size_t>(resolved.specialPrograms.front())].push_back(day);
     }
     Json days = Json::array();
     for (std::size_t n = 0; n < listed.size(); ++n) {
@@ -289,7 +307,8 @@ PlanOfCard PlanFromCard(const Card& card, int general, int year) {
         const CardFileId program{CardFileKind::SpecialSchedule, static_cast<int>(n)};
         if (auto error = NotRead(card, program, "from-card.no-program")) return Refused(std::move(*error));
         std::optional<std::string> timetable;
-        if (auto error = builder.Add(ProgramTimers(card, program, std::nullopt), timetable)) return Refused(std::move(*error));
+        if (auto error = builder.Add(ProgramTimers(card, program, std::nullopt), timetable))
+            return Refused(std::move(*error));
         days.push_back({{"name", cardjson::FileStem({CardFileKind::SpecialDates, static_cast<int>(n)})},
                         {"dates", Ranges(listed[n], year)},
                         {"timetable", timetable ? Json(*timetable) : Json()}});

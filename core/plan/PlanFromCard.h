@@ -18,7 +18,7 @@ struct FromCardError {
     std::optional<MonthDay> day{};      // the day it is about
     std::optional<CardFileId> other{};  // the other date list holding `day`
     std::optional<PlanError> plan{};    // the plan's own mistake, when the plan made of the card has one
-    std::string cause{};                // of a file not read: its damage rule ("wrong-magic"), "busy" or "unreadable"
+    std::string cause{};  // of a file not read: its damage rule ("wrong-magic"), "busy" or "unreadable"
 };
 
 // A plan that compiles to what the card rings on every day of `year`: the music timers of the

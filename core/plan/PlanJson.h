@@ -6,8 +6,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "core/cardjson/Problems.h"
 #include "core/plan/PlanDocument.h"
@@ -30,7 +30,8 @@ struct PlanProblem : std::runtime_error {
 
 // A text naming something the plan defines, or null for none; "unknown-<what>" otherwise.
 std::optional<std::string> NameOrNull(const Json& value, const Place& at,
-                                      const std::function<bool(std::string_view)>& known, std::string_view unknown);
+                                      const std::function<bool(std::string_view)>& known,
+                                      std::string_view unknown);
 // A timetable's name or null.
 std::optional<std::string> TimetableOrNull(const Json& value, const Place& at, const Plan& plan);
 // A weekday as "sun" ... "sat": its number, Sunday 0.

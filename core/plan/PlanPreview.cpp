@@ -29,7 +29,8 @@ PreparedPlan PreparePlan(std::string_view text, FileSystem& fs, const std::strin
 
 DayBells BellsOn(const Plan& plan, const YearHolidays& holidays, MonthDay day) {
     DayBells bells{RingsOn(plan, holidays, day), {}};
-    const PlanTimetable* timetable = bells.ringing.timetable ? plan.Timetable(*bells.ringing.timetable) : nullptr;
+    const PlanTimetable* timetable =
+        bells.ringing.timetable ? plan.Timetable(*bells.ringing.timetable) : nullptr;
     if (!timetable) return bells;
     bells.timers = TimetableBells(plan, *timetable, CardFileKind::SpecialSchedule, 0).rows;
     if (plan.amplifier) {
@@ -46,8 +47,10 @@ std::vector<std::string> ChangeLines(const cardjson::CardImage& current, const c
         const auto& after = image.files[CardFileIndex(id)];
         const auto& before = current.files[CardFileIndex(id)];
         if (!after || !before) continue;
-        const auto compared = cardjson::CompareFile(cardjson::FileToJson(*before), cardjson::FileToJson(*after));
-        for (std::string& line : cardjson::ComparisonLines(id, compared, words)) lines.push_back(std::move(line));
+        const auto compared =
+            cardjson::CompareFile(cardjson::FileToJson(*before), cardjson::FileToJson(*after));
+        for (std::string& line : cardjson::ComparisonLines(id, compared, words))
+            lines.push_back(std::move(line));
     }
     return lines;
 }

@@ -17,7 +17,8 @@ void FailNaming(const Place& at, std::string_view problem, std::vector<std::stri
 }
 
 std::optional<std::string> NameOrNull(const Json& value, const Place& at,
-                                      const std::function<bool(std::string_view)>& known, std::string_view unknown) {
+                                      const std::function<bool(std::string_view)>& known,
+                                      std::string_view unknown) {
     if (value.is_null()) return std::nullopt;
     const std::string& name = cardjson::Text(value, at);
     if (!known(name)) cardjson::Fail(at, unknown);
@@ -26,7 +27,8 @@ std::optional<std::string> NameOrNull(const Json& value, const Place& at,
 
 std::optional<std::string> TimetableOrNull(const Json& value, const Place& at, const Plan& plan) {
     return NameOrNull(
-        value, at, [&](std::string_view name) { return plan.Timetable(name) != nullptr; }, "unknown-timetable");
+        value, at, [&](std::string_view name) { return plan.Timetable(name) != nullptr; },
+        "unknown-timetable");
 }
 
 int WeekdayFromJson(const Json& value, const Place& at) {
@@ -58,8 +60,10 @@ bool NestsTooDeep(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
@@ -79,23 +83,29 @@ Amplifier AmplifierFromJson(const Json& value, const Place& at) {
     amplifier.power = cardjson::PowerFromJson(power, at / "power");
     if (amplifier.power == 0) Fail(at / "power", "no-power");
     // The amplifier is on before the first bell starts, never at the same second.
-    amplifier.beforeMinutes = static_cast<int>(Number(Required(value, at, "before-minutes"), at / "before-minutes", kMostMinutes));
+    amplifier.beforeMinutes =
+        static_cast<int>(Number(Required(value, at, "before-minutes"), at / "before-minutes", kMostMinutes));
     if (amplifier.beforeMinutes == 0) Fail(at / "before-minutes", "out-of-range");
-    amplifier.afterMinutes = static_cast<int>(Number(Required(value, at, "after-minutes"), at / "after-minutes", kMostMinutes));
+    amplifier.afterMinutes =
+        static_cast<int>(Number(Required(value, at, "after-minutes"), at / "after-minutes", kMostMinutes));
     return amplifier;
 }
 
 Plan PlanFromJson(const Json& document) {
     const Place top;
-    ObjectWith(document, top, {"format", "version", "name", "year", "general", "bells", "timetables",
-                                         "amplifier", "week", "seasons", "holidays", "days"});
+    ObjectWith(document, top,
+               {"format", "version", "name", "year", "general", "bells", "timetables", "amplifier", "week",
+                "seasons", "holidays", "days"});
     const Json& format = Required(document, top, "format");
-    if (!format.is_string() || format.get_ref<const std::string&>() != kFormat) Fail(top / "format", "not-a-plan");
+    if (!format.is_string() || format.get_ref<const std::string&>() != kFormat)
+        Fail(top / "format", "not-a-plan");
     const Json& version = Required(document, top, "version");
-    if (!version.is_number_unsigned() || version.get<std::uint64_t>() != kVersion) Fail(top / "version", "not-a-plan");
+    if (!version.is_number_unsigned() || version.get<std::uint64_t>() != kVersion)
+        Fail(top / "version", "not-a-plan");
 
     Plan plan;
-    if (const auto name = document.find("name"); name != document.end()) plan.name = Text(*name, top / "name");
+    if (const auto name = document.find("name"); name != document.end())
+        plan.name = Text(*name, top / "name");
     plan.year = static_cast<int>(Number(Required(document, top, "year"), top / "year", kLastYear));
     if (plan.year < static_cast<int>(kFirstYear)) Fail(top / "year", "out-of-range");
     const std::string& general = Text(Required(document, top, "general"), top / "general");
@@ -108,10 +118,12 @@ Plan PlanFromJson(const Json& document) {
     if (const auto found = document.find("amplifier"); found != document.end() && !found->is_null())
         plan.amplifier = AmplifierFromJson(*found, top / "amplifier");
     plan.week = WeekFromJson(Required(document, top, "week"), top / "week", plan);
-    if (const auto found = document.find("seasons"); found != document.end()) ReadSeasons(*found, top / "seasons", plan);
+    if (const auto found = document.find("seasons"); found != document.end())
+        ReadSeasons(*found, top / "seasons", plan);
     if (const auto found = document.find("holidays"); found != document.end() && !found->is_null())
         ReadHolidayRule(*found, top / "holidays", plan);
-    if (const auto found = document.find("days"); found != document.end()) ReadDays(*found, top / "days", plan);
+    if (const auto found = document.find("days"); found != document.end())
+        ReadDays(*found, top / "days", plan);
     return plan;
 }
 

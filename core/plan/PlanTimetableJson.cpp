@@ -23,7 +23,8 @@ bool KnownBell(const Plan& plan, std::string_view name) { return plan.Bell(name)
 
 // A bell by name, or null for none.
 std::optional<BellUse> BellOrNull(const Json& value, const Place& at, const Plan& plan) {
-    const auto name = NameOrNull(value, at, [&](std::string_view n) { return KnownBell(plan, n); }, "unknown-bell");
+    const auto name = NameOrNull(
+        value, at, [&](std::string_view n) { return KnownBell(plan, n); }, "unknown-bell");
     if (!name) return std::nullopt;
     return BellUse{*name, 0};
 }
@@ -34,8 +35,8 @@ std::optional<BellUse> BeforeOrNull(const Json& value, const Place& at, const Pl
     ObjectWith(value, at, {"bell", "minutes"});
     auto use = BellOrNull(Required(value, at, "bell"), at / "bell", plan);
     if (!use) Fail(at / "bell", "wrong-type");
-    use->minutesBefore =
-        static_cast<int>(cardjson::Number(Required(value, at, "minutes"), at / "minutes", kMostMinutesBefore));
+    use->minutesBefore = static_cast<int>(
+        cardjson::Number(Required(value, at, "minutes"), at / "minutes", kMostMinutesBefore));
     return use;
 }
 
@@ -72,10 +73,12 @@ PlanPeriod PeriodFromJson(const Json& value, const Place& at, const Plan& plan, 
     return period;
 }
 
-PlanTimetable TimetableFromJson(const std::string& name, const Json& value, const Place& at, const Plan& plan) {
+PlanTimetable TimetableFromJson(const std::string& name, const Json& value, const Place& at,
+                                const Plan& plan) {
     ObjectWith(value, at, {"before", "start-bell", "end-bell", "periods"});
     const BellKeys defaults = BellsOf(value, at, plan, {});
-    const Json& periods = cardjson::Array(Required(value, at, "periods"), at / "periods", kMaxPeriods, "too-many-periods");
+    const Json& periods =
+        cardjson::Array(Required(value, at, "periods"), at / "periods", kMaxPeriods, "too-many-periods");
     if (periods.empty()) Fail(at / "periods", "no-periods");
     PlanTimetable timetable{name, {}};
     for (std::size_t k = 0; k < periods.size(); ++k)

@@ -36,7 +36,9 @@ struct Bell {
 std::optional<Bell> OneBell(const Plan& plan, const PlanPeriod& period, std::size_t index, BellKind kind,
                             const BellUse& use, CardFileKind fileKind, std::uint32_t weekdays) {
     BellRules rules;
-    BellRule& rule = kind == BellKind::Preparatory ? rules.preparatory : kind == BellKind::Start ? rules.start : rules.end;
+    BellRule& rule = kind == BellKind::Preparatory ? rules.preparatory
+                     : kind == BellKind::Start     ? rules.start
+                                                   : rules.end;
     rule = plan.Bell(use.bell)->rule;
     rule.kind = kind;
     rule.enabled = true;
@@ -48,7 +50,9 @@ std::optional<Bell> OneBell(const Plan& plan, const PlanPeriod& period, std::siz
     return Bell{index, kind, std::move(generated.rows.front())};
 }
 
-bool Inside(const PlanPeriod& period, long at) { return Seconds(period.start) <= at && at < Seconds(period.end); }
+bool Inside(const PlanPeriod& period, long at) {
+    return Seconds(period.start) <= at && at < Seconds(period.end);
+}
 
 bool FallsInsideAnother(const PlanTimetable& timetable, const Bell& bell) {
     for (std::size_t q = 0; q < timetable.periods.size(); ++q) {
@@ -76,7 +80,9 @@ TimetableRows TimetableBells(const Plan& plan, const PlanTimetable& timetable, C
     for (std::size_t p = 0; p < timetable.periods.size(); ++p) {
         const PlanPeriod& period = timetable.periods[p];
         const std::array<std::pair<BellKind, const std::optional<BellUse>*>, 3> uses = {
-            {{BellKind::Preparatory, &period.before}, {BellKind::Start, &period.startBell}, {BellKind::End, &period.endBell}}};
+            {{BellKind::Preparatory, &period.before},
+             {BellKind::Start, &period.startBell},
+             {BellKind::End, &period.endBell}}};
         for (const auto& [bellKind, use] : uses) {
             if (!*use) continue;
             auto bell = OneBell(plan, period, p, bellKind, **use, kind, weekdays);
@@ -93,7 +99,8 @@ TimetableRows TimetableBells(const Plan& plan, const PlanTimetable& timetable, C
         if (bell.kind == BellKind::End && GivesWayToAStart(bells, bell)) continue;
         kept.push_back(bell);
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const Bell& a, const Bell& b) { return a.Start() < b.Start(); });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const Bell& a, const Bell& b) { return a.Start() < b.Start(); });
     for (std::size_t a = 0; a < kept.size(); ++a) {
         for (std::size_t b = a + 1; b < kept.size() && kept[b].Start() < kept[a].End() + 1; ++b) {
             if (!AtOnce(kept[a], kept[b])) continue;

@@ -76,7 +76,8 @@ QString ErrorText(const core::plan::PlanError& error) {
     const std::string key = "problem." + error.problem;
     QString sentence = core::PlanWord(key) == key ? CardWordText(key) : PlanWordText(key);
     if (sentence.contains(QLatin1String("%1")))
-        sentence = sentence.arg(error.problem == "too-large" ? QString::number(core::plan::kLargestPlan) : Joined(error.names));
+        sentence = sentence.arg(error.problem == "too-large" ? QString::number(core::plan::kLargestPlan)
+                                                             : Joined(error.names));
     const QString place = error.line > 0 ? CardWordText("place.line-column").arg(error.line).arg(error.column)
                                          : Qs(error.pointer);
     return place.isEmpty() ? sentence : place + CardWordText("punct.colon") + sentence;
@@ -93,7 +94,8 @@ QString KindText(const core::plan::Plan& plan, core::plan::DayReason reason, std
     QString what;
     switch (reason) {
     case DayReason::Listed:
-        what = plan.days[source].name.empty() ? PlanWordText("kind.entry").arg(source + 1) : Qs(plan.days[source].name);
+        what = plan.days[source].name.empty() ? PlanWordText("kind.entry").arg(source + 1)
+                                              : Qs(plan.days[source].name);
         break;
     case DayReason::Season:
         what = plan.seasons[source].name.empty() ? PlanWordText("kind.season").arg(source + 1)
@@ -113,10 +115,13 @@ QColor KindColour(const core::plan::DayKind& kind) {
     return DateListColour(static_cast<int>(*kind.special));
 }
 
-std::optional<std::size_t> KindOf(const core::plan::CompiledPlan& compiled, const core::plan::DayRinging& ringing) {
+std::optional<std::size_t> KindOf(const core::plan::CompiledPlan& compiled,
+                                  const core::plan::DayRinging& ringing) {
     for (std::size_t k = 0; k < compiled.kinds.size(); ++k) {
         const core::plan::DayKind& kind = compiled.kinds[k];
-        if (kind.reason == ringing.reason && kind.source == ringing.source && kind.timetable == ringing.timetable) return k;
+        if (kind.reason == ringing.reason && kind.source == ringing.source &&
+            kind.timetable == ringing.timetable)
+            return k;
     }
     return std::nullopt;
 }
@@ -125,7 +130,8 @@ QString TimerLine(const core::TimerData& timer) {
     const core::TimerRecord& r = timer.record;
     const QString times = Qs(core::TimeOfDayText(core::StartOf(r))) + QStringLiteral(" – ") +
                           Qs(core::TimeOfDayText(core::EndOf(r)));
-    if (r.mode == core::kPowerTimer) return times + QStringLiteral("  ") + QCoreApplication::translate("PlanTab", "功放");
+    if (r.mode == core::kPowerTimer)
+        return times + QStringLiteral("  ") + QCoreApplication::translate("PlanTab", "功放");
     QStringList music;
     for (std::size_t k = 0; k < r.musicCount && k < timer.musicNames.size(); ++k)
         music << QString::fromStdU16String(timer.musicNames[k]);
@@ -158,7 +164,8 @@ QPushButton* Button(const QString& caption, int id, QWidget* parent) {
 }
 
 // A combo of names: the first entry stands for none.
-void FillNames(QComboBox& combo, const QString& none, const std::vector<std::string>& names, const std::string& chosen) {
+void FillNames(QComboBox& combo, const QString& none, const std::vector<std::string>& names,
+               const std::string& chosen) {
     combo.clear();
     combo.addItem(none);
     for (const std::string& name : names) combo.addItem(Qs(name));
@@ -167,7 +174,9 @@ void FillNames(QComboBox& combo, const QString& none, const std::vector<std::str
     combo.setCurrentIndex(at < 0 ? combo.count() - 1 : at);
 }
 
-std::string ChosenName(const QComboBox& combo) { return combo.currentIndex() <= 0 ? std::string() : Std(combo.currentText()); }
+std::string ChosenName(const QComboBox& combo) {
+    return combo.currentIndex() <= 0 ? std::string() : Std(combo.currentText());
+}
 
 std::vector<std::string> BellNames(const std::vector<core::plan::BellForm>& bells) {
     std::vector<std::string> names;
@@ -178,7 +187,10 @@ std::vector<std::string> BellNames(const std::vector<core::plan::BellForm>& bell
 }  // namespace
 
 PlanPage::PlanPage(ui::Dialogs& dialogs, core::history::WriteRecorder recorder, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_recorder(std::move(recorder)), m_draft(QDate::currentDate().year()) {}
+    : QWidget(parent),
+      m_dialogs(dialogs),
+      m_recorder(std::move(recorder)),
+      m_draft(QDate::currentDate().year()) {}
 
 void PlanPage::EnsureBuilt() {
     if (!Built()) BuildControls();
@@ -195,35 +207,44 @@ void PlanPage::BuildControls() {
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "方案文件："), this), kFileLabel));
+    fileRow->addWidget(
+        Tagged(new QLabel(QCoreApplication::translate("PlanTab", "方案文件："), this), kFileLabel));
     m_fileEdit = Tagged(new QLineEdit(this), kFile);
     m_fileEdit->setReadOnly(true);
     fileRow->addWidget(m_fileEdit, 1);
-    auto* fresh = CommandButton(QCoreApplication::translate("PlanTab", "新建"), kNew, this, [this] { NewPlan(); });
+    auto* fresh =
+        CommandButton(QCoreApplication::translate("PlanTab", "新建"), kNew, this, [this] { NewPlan(); });
     fileRow->addWidget(fresh);
-    auto* open = CommandButton(QCoreApplication::translate("PlanTab", "打开方案..."), kOpen, this, [this] { ChooseOpenPlan(); });
+    auto* open = CommandButton(QCoreApplication::translate("PlanTab", "打开方案..."), kOpen, this,
+                               [this] { ChooseOpenPlan(); });
     fileRow->addWidget(open);
-    auto* save = CommandButton(QCoreApplication::translate("PlanTab", "保存方案..."), kSave, this, [this] { ChooseSavePlan(); });
+    auto* save = CommandButton(QCoreApplication::translate("PlanTab", "保存方案..."), kSave, this,
+                               [this] { ChooseSavePlan(); });
     fileRow->addWidget(save);
     layout->addLayout(fileRow);
 
     auto* planRow = new QHBoxLayout;
-    planRow->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "名称："), this), kNameLabel));
+    planRow->addWidget(
+        Tagged(new QLabel(QCoreApplication::translate("PlanTab", "名称："), this), kNameLabel));
     m_name = Tagged(new QLineEdit(this), kName);
     connect(m_name, &QLineEdit::textEdited, this, &PlanPage::Changed);
     planRow->addWidget(m_name, 2);
-    planRow->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "年份："), this), kYearLabel));
+    planRow->addWidget(
+        Tagged(new QLabel(QCoreApplication::translate("PlanTab", "年份："), this), kYearLabel));
     m_year = Tagged(new QSpinBox(this), kYear);
     m_year->setRange(kFirstYear, kLastYear);
     connect(m_year, &QSpinBox::valueChanged, this, &PlanPage::Changed);
     planRow->addWidget(m_year);
-    planRow->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "卡文件夹："), this), kFolderLabel));
+    planRow->addWidget(
+        Tagged(new QLabel(QCoreApplication::translate("PlanTab", "卡文件夹："), this), kFolderLabel));
     m_folderEdit = Tagged(new QLineEdit(this), kFolder);
     m_folderEdit->setReadOnly(true);
     planRow->addWidget(m_folderEdit, 2);
-    auto* folder = CommandButton(QCoreApplication::translate("PlanTab", "打开..."), kOpenFolder, this, [this] { ChooseFolder(); });
+    auto* folder = CommandButton(QCoreApplication::translate("PlanTab", "打开..."), kOpenFolder, this,
+                                 [this] { ChooseFolder(); });
     planRow->addWidget(folder);
-    m_write = CommandButton(QCoreApplication::translate("PlanTab", "写入卡"), kWrite, this, [this] { Write(); });
+    m_write =
+        CommandButton(QCoreApplication::translate("PlanTab", "写入卡"), kWrite, this, [this] { Write(); });
     planRow->addWidget(m_write);
     layout->addLayout(planRow);
 
@@ -236,7 +257,8 @@ void PlanPage::BuildControls() {
     m_preview->setWordWrap(true);  // a timer's line is long: it is read whole, not scrolled
     m_sections->addTab(m_preview, QCoreApplication::translate("PlanTab", "卡上的改动"));
     connect(m_sections, &QTabWidget::currentChanged, this, [this](int section) {
-        if (section == static_cast<int>(Section::Preview)) RunGuarded(this, m_dialogs, m_folder, [this] { ShowPreview(); });
+        if (section == static_cast<int>(Section::Preview))
+            RunGuarded(this, m_dialogs, m_folder, [this] { ShowPreview(); });
     });
     layout->addWidget(m_sections, 1);
 
@@ -253,23 +275,31 @@ void PlanPage::BuildControls() {
 QWidget* PlanPage::BuildBells() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    m_bells = Table(kBells, {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "音乐"), QCoreApplication::translate("PlanTab", "分区"), QCoreApplication::translate("PlanTab", "秒")}, page);
+    m_bells =
+        Table(kBells,
+              {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "音乐"),
+               QCoreApplication::translate("PlanTab", "分区"), QCoreApplication::translate("PlanTab", "秒")},
+              page);
     m_bells->setColumnWidth(0, 90);
     m_bells->setColumnWidth(1, 260);
     m_bells->setColumnWidth(2, 90);
     connect(m_bells, &QTableWidget::itemChanged, this, &PlanPage::EditedBell);
     layout->addWidget(m_bells, 1);
     auto* buttons = new QHBoxLayout;
-    auto* add = CommandButton(QCoreApplication::translate("PlanTab", "添加铃声..."), kAddBell, page, [this] { AddBell(); });
-    add->setToolTip(QCoreApplication::translate("PlanTab", "选择卡上的音乐文件，每个文件是一个铃声，以文件名命名。"));
+    auto* add = CommandButton(QCoreApplication::translate("PlanTab", "添加铃声..."), kAddBell, page,
+                              [this] { AddBell(); });
+    add->setToolTip(
+        QCoreApplication::translate("PlanTab", "选择卡上的音乐文件，每个文件是一个铃声，以文件名命名。"));
     buttons->addWidget(add);
-    buttons->addWidget(RemoveRowButton(QCoreApplication::translate("PlanTab", "删除铃声"), kRemoveBell, m_bells, page));
+    buttons->addWidget(
+        RemoveRowButton(QCoreApplication::translate("PlanTab", "删除铃声"), kRemoveBell, m_bells, page));
     buttons->addStretch(1);
     layout->addLayout(buttons);
     return page;
 }
 
-QPushButton* PlanPage::CommandButton(const QString& caption, int id, QWidget* parent, std::function<void()> action) {
+QPushButton* PlanPage::CommandButton(const QString& caption, int id, QWidget* parent,
+                                     std::function<void()> action) {
     auto* button = Button(caption, id, parent);
     connect(button, &QPushButton::clicked, this,
             [this, action = std::move(action)] { RunGuarded(this, m_dialogs, m_file, action); });
@@ -291,7 +321,8 @@ QWidget* PlanPage::BuildTimetables() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
-    top->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "作息表："), page), kTimetableLabel));
+    top->addWidget(
+        Tagged(new QLabel(QCoreApplication::translate("PlanTab", "作息表："), page), kTimetableLabel));
     m_timetables = Tagged(new QComboBox(page), kTimetable);
     m_timetables->setMinimumContentsLength(8);
     connect(m_timetables, &QComboBox::activated, this, [this] {
@@ -299,9 +330,11 @@ QWidget* PlanPage::BuildTimetables() {
         ShowTimetable();
     });
     top->addWidget(m_timetables, 1);
-    auto* add = CommandButton(QCoreApplication::translate("PlanTab", "添加作息表..."), kAddTimetable, page, [this] { AddTimetable(); });
+    auto* add = CommandButton(QCoreApplication::translate("PlanTab", "添加作息表..."), kAddTimetable, page,
+                              [this] { AddTimetable(); });
     top->addWidget(add);
-    auto* remove = CommandButton(QCoreApplication::translate("PlanTab", "删除作息表"), kRemoveTimetable, page, [this] { RemoveTimetable(); });
+    auto* remove = CommandButton(QCoreApplication::translate("PlanTab", "删除作息表"), kRemoveTimetable, page,
+                                 [this] { RemoveTimetable(); });
     top->addWidget(remove);
     layout->addLayout(top);
 
@@ -323,28 +356,37 @@ QWidget* PlanPage::BuildTimetables() {
     m_endBell = bellChoice(QCoreApplication::translate("PlanTab", "下课铃："), kEndLabel, kEndBell);
     layout->addLayout(bells);
 
-    m_periods = Table(kPeriods, {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "开始"), QCoreApplication::translate("PlanTab", "结束"), QCoreApplication::translate("PlanTab", "无预备铃")}, page);
+    m_periods = Table(
+        kPeriods,
+        {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "开始"),
+         QCoreApplication::translate("PlanTab", "结束"), QCoreApplication::translate("PlanTab", "无预备铃")},
+        page);
     for (int c = 0; c < 3; ++c) m_periods->setColumnWidth(c, 110);
-    m_periods->setToolTip(QCoreApplication::translate("PlanTab", "可从表格软件复制“名称、开始、结束”几列，按 Ctrl+V 粘贴。"));
+    m_periods->setToolTip(
+        QCoreApplication::translate("PlanTab", "可从表格软件复制“名称、开始、结束”几列，按 Ctrl+V 粘贴。"));
     connect(m_periods, &QTableWidget::itemChanged, this, &PlanPage::Changed);
     auto* paste = new QShortcut(QKeySequence::Paste, m_periods);
     paste->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(paste, &QShortcut::activated, this, [this] { RunGuarded(this, m_dialogs, m_file, [this] { PastePeriods(); }); });
+    connect(paste, &QShortcut::activated, this,
+            [this] { RunGuarded(this, m_dialogs, m_file, [this] { PastePeriods(); }); });
     layout->addWidget(m_periods, 1);
 
     auto* rows = new QHBoxLayout;
-    auto* pasteButton = CommandButton(QCoreApplication::translate("PlanTab", "粘贴"), kPastePeriods, page, [this] { PastePeriods(); });
+    auto* pasteButton = CommandButton(QCoreApplication::translate("PlanTab", "粘贴"), kPastePeriods, page,
+                                      [this] { PastePeriods(); });
     rows->addWidget(pasteButton);
-    auto* addRow = CommandButton(QCoreApplication::translate("PlanTab", "添加一节"), kAddPeriod, page, [this] {
-        if (m_timetable.empty()) return;
-        CollectTimetable();
-        core::plan::TimetableForm form = m_draft.Timetable(m_timetable);
-        form.periods.push_back({});
-        m_draft.SetTimetable(m_timetable, form);
-        ShowTimetable();
-    });
+    auto* addRow =
+        CommandButton(QCoreApplication::translate("PlanTab", "添加一节"), kAddPeriod, page, [this] {
+            if (m_timetable.empty()) return;
+            CollectTimetable();
+            core::plan::TimetableForm form = m_draft.Timetable(m_timetable);
+            form.periods.push_back({});
+            m_draft.SetTimetable(m_timetable, form);
+            ShowTimetable();
+        });
     rows->addWidget(addRow);
-    rows->addWidget(RemoveRowButton(QCoreApplication::translate("PlanTab", "删除一节"), kRemovePeriod, m_periods, page));
+    rows->addWidget(
+        RemoveRowButton(QCoreApplication::translate("PlanTab", "删除一节"), kRemovePeriod, m_periods, page));
     rows->addStretch(1);
     layout->addLayout(rows);
     return page;
@@ -359,64 +401,86 @@ QWidget* PlanPage::BuildWeek() {
     // Monday first, as a school's week reads.
     for (int column = 0; column < 7; ++column) {
         const int day = (column + 1) % 7;
-        weekLayout->addWidget(Tagged(new QLabel(WeekdayName(static_cast<std::size_t>(day)), week), kFirstWeekdayLabel + day),
-                              0, column);
+        weekLayout->addWidget(
+            Tagged(new QLabel(WeekdayName(static_cast<std::size_t>(day)), week), kFirstWeekdayLabel + day), 0,
+            column);
         auto* combo = Tagged(new QComboBox(week), kFirstWeekday + day);
         connect(combo, &QComboBox::activated, this, &PlanPage::Changed);
         weekLayout->addWidget(combo, 1, column);
     }
     m_week.resize(7);
     for (QComboBox* combo : week->findChildren<QComboBox*>())
-        m_week[static_cast<std::size_t>(combo->property(ui::kControlIdProperty).toInt() - kFirstWeekday)] = combo;
+        m_week[static_cast<std::size_t>(combo->property(ui::kControlIdProperty).toInt() - kFirstWeekday)] =
+            combo;
     layout->addWidget(week);
 
     // Tables of rows a person adds and removes: seasons and days.
-    const auto rowsGroup = [&](const QString& title, int groupId, QTableWidget* table, int addId, int removeId,
-                               std::function<void()> adding) {
+    const auto rowsGroup = [&](const QString& title, int groupId, QTableWidget* table, int addId,
+                               int removeId, std::function<void()> adding) {
         auto* group = Tagged(new QGroupBox(title, page), groupId);
         auto* groupLayout = new QHBoxLayout(group);
         table->setParent(group);
         connect(table, &QTableWidget::itemChanged, this, &PlanPage::Changed);
         groupLayout->addWidget(table, 1);
         auto* buttons = new QVBoxLayout;
-        buttons->addWidget(CommandButton(QCoreApplication::translate("PlanTab", "添加"), addId, group, adding));
-        buttons->addWidget(RemoveRowButton(QCoreApplication::translate("PlanTab", "删除"), removeId, table, group));
+        buttons->addWidget(
+            CommandButton(QCoreApplication::translate("PlanTab", "添加"), addId, group, adding));
+        buttons->addWidget(
+            RemoveRowButton(QCoreApplication::translate("PlanTab", "删除"), removeId, table, group));
         buttons->addStretch(1);
         groupLayout->addLayout(buttons);
         layout->addWidget(group, 1);
     };
-    QStringList seasonCaptions = {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "从"), QCoreApplication::translate("PlanTab", "到")};
-    for (int column = 0; column < 7; ++column) seasonCaptions << WeekdayName(static_cast<std::size_t>((column + 1) % 7));
+    QStringList seasonCaptions = {QCoreApplication::translate("PlanTab", "名称"),
+                                  QCoreApplication::translate("PlanTab", "从"),
+                                  QCoreApplication::translate("PlanTab", "到")};
+    for (int column = 0; column < 7; ++column)
+        seasonCaptions << WeekdayName(static_cast<std::size_t>((column + 1) % 7));
     m_seasons = Table(kSeasons, seasonCaptions, page);
-    m_seasons->setToolTip(QCoreApplication::translate("PlanTab", "从、到写成 10-08 或 10/8；星期几写作息表的名称，空着为不响铃。"));
+    m_seasons->setToolTip(QCoreApplication::translate(
+        "PlanTab", "从、到写成 10-08 或 10/8；星期几写作息表的名称，空着为不响铃。"));
     for (int c = 0; c < seasonCaptions.size(); ++c) m_seasons->setColumnWidth(c, c < 3 ? 60 : 52);
-    rowsGroup(QCoreApplication::translate("PlanTab", "季节"), kSeasonsGroup, m_seasons, kAddSeason, kRemoveSeason, [this] { AddSeason(); });
-    m_days = Table(kDays, {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "日期"), QCoreApplication::translate("PlanTab", "作息表")}, page);
-    m_days->setToolTip(QCoreApplication::translate("PlanTab", "日期写成 6/22-6/24 或 06-22..06-24，几段用逗号隔开；作息表空着为不响铃。"));
+    rowsGroup(QCoreApplication::translate("PlanTab", "季节"), kSeasonsGroup, m_seasons, kAddSeason,
+              kRemoveSeason, [this] { AddSeason(); });
+    m_days =
+        Table(kDays,
+              {QCoreApplication::translate("PlanTab", "名称"), QCoreApplication::translate("PlanTab", "日期"),
+               QCoreApplication::translate("PlanTab", "作息表")},
+              page);
+    m_days->setToolTip(QCoreApplication::translate(
+        "PlanTab", "日期写成 6/22-6/24 或 06-22..06-24，几段用逗号隔开；作息表空着为不响铃。"));
     m_days->setColumnWidth(0, 90);
     m_days->setColumnWidth(1, 220);
-    rowsGroup(QCoreApplication::translate("PlanTab", "特殊日子"), kDaysGroup, m_days, kAddDays, kRemoveDays, [this] {
-        m_days->insertRow(m_days->rowCount());
-        m_days->setCurrentCell(m_days->rowCount() - 1, 0);
-    });
+    rowsGroup(QCoreApplication::translate("PlanTab", "特殊日子"), kDaysGroup, m_days, kAddDays, kRemoveDays,
+              [this] {
+                  m_days->insertRow(m_days->rowCount());
+                  m_days->setCurrentCell(m_days->rowCount() - 1, 0);
+              });
 
     auto* bottom = new QHBoxLayout;
-    auto* holidays = Tagged(new QGroupBox(QCoreApplication::translate("PlanTab", "节假日"), page), kHolidaysGroup);
+    auto* holidays =
+        Tagged(new QGroupBox(QCoreApplication::translate("PlanTab", "节假日"), page), kHolidaysGroup);
     auto* holidayLayout = new QGridLayout(holidays);
     m_calendarChoice = Tagged(new QComboBox(holidays), kCalendarChoice);
-    m_calendarChoice->addItems({QCoreApplication::translate("PlanTab", "不用"), QCoreApplication::translate("PlanTab", "内置"), QCoreApplication::translate("PlanTab", "日历文件")});
+    m_calendarChoice->addItems({QCoreApplication::translate("PlanTab", "不用"),
+                                QCoreApplication::translate("PlanTab", "内置"),
+                                QCoreApplication::translate("PlanTab", "日历文件")});
     connect(m_calendarChoice, &QComboBox::activated, this, &PlanPage::Changed);
     holidayLayout->addWidget(m_calendarChoice, 0, 0);
     m_calendarFile = Tagged(new QLineEdit(holidays), kCalendarFile);
     connect(m_calendarFile, &QLineEdit::editingFinished, this, &PlanPage::Changed);
     holidayLayout->addWidget(m_calendarFile, 0, 1);
-    auto* choose = CommandButton(QCoreApplication::translate("PlanTab", "选择..."), kChooseCalendar, holidays, [this] { ChooseCalendarFile(); });
+    auto* choose = CommandButton(QCoreApplication::translate("PlanTab", "选择..."), kChooseCalendar, holidays,
+                                 [this] { ChooseCalendarFile(); });
     holidayLayout->addWidget(choose, 0, 2);
-    holidayLayout->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "放假："), holidays), kDaysOffLabel), 1, 0);
+    holidayLayout->addWidget(
+        Tagged(new QLabel(QCoreApplication::translate("PlanTab", "放假："), holidays), kDaysOffLabel), 1, 0);
     m_daysOff = Tagged(new QComboBox(holidays), kDaysOff);
     connect(m_daysOff, &QComboBox::activated, this, &PlanPage::Changed);
     holidayLayout->addWidget(m_daysOff, 1, 1, 1, 2);
-    holidayLayout->addWidget(Tagged(new QLabel(QCoreApplication::translate("PlanTab", "调休上班按："), holidays), kWorkdaysLabel), 2, 0);
+    holidayLayout->addWidget(
+        Tagged(new QLabel(QCoreApplication::translate("PlanTab", "调休上班按："), holidays), kWorkdaysLabel),
+        2, 0);
     m_workdays = Tagged(new QComboBox(holidays), kWorkdays);
     m_workdays->addItem(QCoreApplication::translate("PlanTab", "当天的星期"));
     for (std::size_t day = 0; day < 7; ++day) m_workdays->addItem(WeekdayName(day));
@@ -424,13 +488,25 @@ QWidget* PlanPage::BuildWeek() {
     holidayLayout->addWidget(m_workdays, 2, 1, 1, 2);
     bottom->addWidget(holidays, 3);
 
-    auto* amplifier = Tagged(new QGroupBox(QCoreApplication::translate("PlanTab", "功放"), page), kAmplifierGroup);
+    auto* amplifier =
+        Tagged(new QGroupBox(QCoreApplication::translate("PlanTab", "功放"), page), kAmplifierGroup);
     auto* amplifierLayout = new QGridLayout(amplifier);
-    m_amplifier = Tagged(new QCheckBox(QCoreApplication::translate("PlanTab", "打开"), amplifier), kAmplifier);
+    m_amplifier =
+        Tagged(new QCheckBox(QCoreApplication::translate("PlanTab", "打开"), amplifier), kAmplifier);
     connect(m_amplifier, &QCheckBox::toggled, this, &PlanPage::Changed);
     amplifierLayout->addWidget(m_amplifier, 0, 0);
     m_amplifierPower = Tagged(new QComboBox(amplifier), kAmplifierPower);
-    m_amplifierPower->addItems({QCoreApplication::translate("PlanTab", "电源1"), QCoreApplication::translate("PlanTab", "电源2"), QCoreApplication::translate("PlanTab", "电源3")});
+    // Every set of outputs a plan may switch, so that a plan naming two keeps both.
+    const QString outputs[] = {QCoreApplication::translate("PlanTab", "电源1"),
+                               QCoreApplication::translate("PlanTab", "电源2"),
+                               QCoreApplication::translate("PlanTab", "电源3")};
+    for (std::uint32_t power = 1; power <= (core::kPower1 | core::kPower2 | core::kPower3); ++power) {
+        QStringList names;
+        for (std::uint32_t k = 0; k < std::size(outputs); ++k) {
+            if (power & (1u << k)) names << outputs[k];
+        }
+        m_amplifierPower->addItem(names.join(QStringLiteral("+")), power);
+    }
     connect(m_amplifierPower, &QComboBox::activated, this, &PlanPage::Changed);
     amplifierLayout->addWidget(m_amplifierPower, 0, 1);
     m_amplifierBefore = Tagged(new QSpinBox(amplifier), kAmplifierBefore);
@@ -473,7 +549,9 @@ void PlanPage::ShowSection(Section section) {
     m_sections->setCurrentIndex(static_cast<int>(section));
 }
 
-std::string PlanPage::PlanFolder() const { return m_file.empty() ? std::string(".") : core::FolderOf(m_file); }
+std::string PlanPage::PlanFolder() const {
+    return m_file.empty() ? std::string(".") : core::FolderOf(m_file);
+}
 
 void PlanPage::ShowDraft() {
     m_showing = true;
@@ -531,7 +609,7 @@ void PlanPage::ShowDraft() {
 
     const core::plan::AmplifierForm amplifier = m_draft.Amplifier();
     m_amplifier->setChecked(amplifier.power != 0);
-    m_amplifierPower->setCurrentIndex((amplifier.power & core::kPower2) ? 1 : (amplifier.power & core::kPower3) ? 2 : 0);
+    m_amplifierPower->setCurrentIndex(std::max(0, m_amplifierPower->findData(amplifier.power)));
     m_amplifierBefore->setValue(amplifier.beforeMinutes);
     m_amplifierAfter->setValue(amplifier.afterMinutes);
     m_showing = false;
@@ -565,12 +643,16 @@ void PlanPage::ShowTimetable() {
 
 void PlanPage::CollectTimetable() {
     if (m_timetable.empty()) return;
-    core::plan::TimetableForm form{ChosenName(*m_beforeBell), m_beforeMinutes->value(), ChosenName(*m_startBell),
-                                   ChosenName(*m_endBell), {}};
+    core::plan::TimetableForm form{ChosenName(*m_beforeBell),
+                                   m_beforeMinutes->value(),
+                                   ChosenName(*m_startBell),
+                                   ChosenName(*m_endBell),
+                                   {}};
     for (int row = 0; row < m_periods->rowCount(); ++row) {
         const QTableWidgetItem* noBefore = m_periods->item(row, 3);
         form.periods.push_back({Std(CellText(*m_periods, row, 0)), Std(CellText(*m_periods, row, 1)),
-                                Std(CellText(*m_periods, row, 2)), noBefore && noBefore->checkState() == Qt::Checked});
+                                Std(CellText(*m_periods, row, 2)),
+                                noBefore && noBefore->checkState() == Qt::Checked});
     }
     m_draft.SetTimetable(m_timetable, form);
 }
@@ -598,24 +680,29 @@ void PlanPage::Collect() {
     m_draft.SetWeek(week);
     std::vector<core::plan::SeasonForm> seasons;
     for (int row = 0; row < m_seasons->rowCount(); ++row) {
-        core::plan::SeasonForm season{Std(CellText(*m_seasons, row, 0)), Std(CellText(*m_seasons, row, 1)),
-                                      Std(CellText(*m_seasons, row, 2)), {}};
+        core::plan::SeasonForm season{Std(CellText(*m_seasons, row, 0)),
+                                      Std(CellText(*m_seasons, row, 1)),
+                                      Std(CellText(*m_seasons, row, 2)),
+                                      {}};
         for (int column = 0; column < 7; ++column)
-            season.week[static_cast<std::size_t>((column + 1) % 7)] = Std(CellText(*m_seasons, row, 3 + column));
+            season.week[static_cast<std::size_t>((column + 1) % 7)] =
+                Std(CellText(*m_seasons, row, 3 + column));
         seasons.push_back(std::move(season));
     }
     m_draft.SetSeasons(seasons);
     std::vector<core::plan::DaysForm> days;
     for (int row = 0; row < m_days->rowCount(); ++row)
-        days.push_back({Std(CellText(*m_days, row, 0)), Std(CellText(*m_days, row, 1)), Std(CellText(*m_days, row, 2))});
+        days.push_back(
+            {Std(CellText(*m_days, row, 0)), Std(CellText(*m_days, row, 1)), Std(CellText(*m_days, row, 2))});
     m_draft.SetDays(days);
 
     const int calendar = m_calendarChoice->currentIndex();
     const std::string file = Std(m_calendarFile->text());
-    m_draft.SetHolidays({calendar == 0 ? std::string() : calendar == 1 ? std::string("builtin") : (file.empty() ? std::string(" ") : file),
+    m_draft.SetHolidays({calendar == 0   ? std::string()
+                         : calendar == 1 ? std::string("builtin")
+                                         : (file.empty() ? std::string(" ") : file),
                          ChosenName(*m_daysOff), m_workdays->currentIndex() - 1});
-    static constexpr std::uint32_t kPowers[] = {core::kPower1, core::kPower2, core::kPower3};
-    m_draft.SetAmplifier({m_amplifier->isChecked() ? kPowers[std::max(0, m_amplifierPower->currentIndex())] : 0u,
+    m_draft.SetAmplifier({m_amplifier->isChecked() ? m_amplifierPower->currentData().toUInt() : 0u,
                           m_amplifierBefore->value(), m_amplifierAfter->value()});
 }
 
@@ -646,7 +733,8 @@ void PlanPage::ShowProblems() {
     new QListWidgetItem(PlanWordText("check.year").arg(plan.year), m_problems);
     QStringList kinds;
     for (const core::plan::DayKind& kind : m_prepared.compiled.kinds)
-        kinds << KindText(plan, kind.reason, kind.source, kind.timetable) + QStringLiteral(" ") + QString::number(kind.days);
+        kinds << KindText(plan, kind.reason, kind.source, kind.timetable) + QStringLiteral(" ") +
+                     QString::number(kind.days);
     new QListWidgetItem(kinds.join(PlanWordText("separator")), m_problems);
 }
 
@@ -659,12 +747,15 @@ void PlanPage::ShowCalendar() {
     }
     const core::plan::Plan& plan = m_prepared.plan;
     for (const core::plan::DayKind& kind : m_prepared.compiled.kinds) {
-        auto* item = new QListWidgetItem(
-            QCoreApplication::translate("PlanTab", "%1：%2 天").arg(KindText(plan, kind.reason, kind.source, kind.timetable)).arg(kind.days), m_kinds);
+        auto* item = new QListWidgetItem(QCoreApplication::translate("PlanTab", "%1：%2 天")
+                                             .arg(KindText(plan, kind.reason, kind.source, kind.timetable))
+                                             .arg(kind.days),
+                                         m_kinds);
         item->setBackground(KindColour(kind));
     }
     m_calendar->SetYear(plan.year, [this](MonthDay day) {
-        const auto kind = KindOf(m_prepared.compiled, core::plan::RingsOn(m_prepared.plan, m_prepared.holidays, day));
+        const auto kind =
+            KindOf(m_prepared.compiled, core::plan::RingsOn(m_prepared.plan, m_prepared.holidays, day));
         return kind ? KindColour(m_prepared.compiled.kinds[*kind]) : QColor(Qt::white);
     });
     ShowDay();
@@ -679,23 +770,27 @@ void PlanPage::ShowDay() {
     m_dayBells->clear();
     const auto day = m_calendar->Chosen();
     if (!day) return;
-    const QString date = QStringLiteral("%1-%2").arg(day->month, 2, 10, QLatin1Char('0')).arg(day->day, 2, 10, QLatin1Char('0'));
+    const QString date = QStringLiteral("%1-%2")
+                             .arg(day->month, 2, 10, QLatin1Char('0'))
+                             .arg(day->day, 2, 10, QLatin1Char('0'));
     if (m_prepared.error) {
         m_day->setText(date);
         return;
     }
     const core::plan::Plan& plan = m_prepared.plan;
     const core::plan::DayBells bells = core::plan::BellsOn(plan, m_prepared.holidays, *day);
-    m_day->setText(PlanWordText("days.line")
-                       .arg(date, WeekdayName(static_cast<std::size_t>(core::plan::WeekdayOf(plan.year, *day))),
-                            KindText(plan, bells.ringing.reason, bells.ringing.source, bells.ringing.timetable)));
+    m_day->setText(
+        PlanWordText("days.line")
+            .arg(date, WeekdayName(static_cast<std::size_t>(core::plan::WeekdayOf(plan.year, *day))),
+                 KindText(plan, bells.ringing.reason, bells.ringing.source, bells.ringing.timetable)));
     for (const core::TimerData& timer : bells.timers) m_dayBells->addItem(TimerLine(timer));
 }
 
 void PlanPage::ShowPreview() {
     m_preview->clear();
     if (m_prepared.error) {
-        m_preview->addItem(QCoreApplication::translate("PlanTab", "方案有错，改正后才能写入：%1").arg(ErrorText(*m_prepared.error)));
+        m_preview->addItem(QCoreApplication::translate("PlanTab", "方案有错，改正后才能写入：%1")
+                               .arg(ErrorText(*m_prepared.error)));
         return;
     }
     if (m_folder.empty()) {
@@ -704,18 +799,23 @@ void PlanPage::ShowPreview() {
     }
     const auto current = core::cardjson::ReadCardImage(m_recorder.CardFiles(), m_folder);
     if (!current.ok()) {
-        m_preview->addItem(ui::FileErrorMessage(current.error().value_or(core::FileError(core::FileErrorCause::Generic, m_folder))));
+        m_preview->addItem(ui::FileErrorMessage(
+            current.error().value_or(core::FileError(core::FileErrorCause::Generic, m_folder))));
         return;
     }
-    const core::cardjson::CardImage image = core::plan::PlanImage(m_prepared.compiled, m_prepared.plan.general, *current);
+    const core::cardjson::CardImage image =
+        core::plan::PlanImage(m_prepared.compiled, m_prepared.plan.general, *current);
     m_preview->addItem(PlanWordText("check.year").arg(m_prepared.plan.year));
     const std::vector<std::string> lines = core::plan::ChangeLines(*current, image, CardWordsInWindow());
-    if (lines.empty()) m_preview->addItem(QCoreApplication::translate("PlanTab", "卡上已是这个方案编译的结果，没有改动。"));
+    if (lines.empty())
+        m_preview->addItem(QCoreApplication::translate("PlanTab", "卡上已是这个方案编译的结果，没有改动。"));
     for (const std::string& line : lines) m_preview->addItem(Qs(line));
     QStringList left;
-    for (const core::CardFileId id : core::plan::FilesLeft(image)) left << Qs(core::CardFileName(id.kind, id.program));
-    m_preview->addItem(PlanWordText("check.leaves").arg(left.isEmpty() ? PlanWordText("check.none")
-                                                                        : left.join(PlanWordText("separator"))));
+    for (const core::CardFileId id : core::plan::FilesLeft(image))
+        left << Qs(core::CardFileName(id.kind, id.program));
+    m_preview->addItem(
+        PlanWordText("check.leaves")
+            .arg(left.isEmpty() ? PlanWordText("check.none") : left.join(PlanWordText("separator"))));
 }
 
 void PlanPage::GoTo(const core::plan::PlanError& error) {
@@ -726,16 +826,19 @@ void PlanPage::GoTo(const core::plan::PlanError& error) {
         ShowSection(Section::Bells);
     } else if (top == QLatin1String("timetables")) {
         ShowSection(Section::Timetables);
-        const std::string name = Std(parts.value(1).replace(QLatin1String("~1"), QLatin1String("/")).replace(QLatin1String("~0"), QLatin1String("~")));
+        const std::string name = Std(parts.value(1)
+                                         .replace(QLatin1String("~1"), QLatin1String("/"))
+                                         .replace(QLatin1String("~0"), QLatin1String("~")));
         if (m_timetables->findText(Qs(name)) >= 0 && name != m_timetable) {
             Collect();
             m_timetable = name;
             ShowDraft();
         }
         if (parts.value(2) == QLatin1String("periods") && parts.size() > 3) {
-            static const QStringList columns = {QStringLiteral("name"), QStringLiteral("start"), QStringLiteral("end"),
-                                                QStringLiteral("before")};
-            m_periods->setCurrentCell(parts.value(3).toInt(), std::max<qsizetype>(0, columns.indexOf(parts.value(4))));
+            static const QStringList columns = {QStringLiteral("name"), QStringLiteral("start"),
+                                                QStringLiteral("end"), QStringLiteral("before")};
+            m_periods->setCurrentCell(parts.value(3).toInt(),
+                                      std::max<qsizetype>(0, columns.indexOf(parts.value(4))));
         }
     } else if (!top.isEmpty() && top != QLatin1String("name") && top != QLatin1String("year")) {
         ShowSection(Section::Week);
@@ -770,7 +873,8 @@ void PlanPage::NewPlan() {
 }
 
 void PlanPage::ChooseOpenPlan() {
-    const auto file = m_dialogs.AskOpenFile(this, QCoreApplication::translate("PlanTab", "打开作息方案"), QCoreApplication::translate("PlanTab", "作息方案 (*.json)"));
+    const auto file = m_dialogs.AskOpenFile(this, QCoreApplication::translate("PlanTab", "打开作息方案"),
+                                            QCoreApplication::translate("PlanTab", "作息方案 (*.json)"));
     if (file && !file->isEmpty()) OpenPlan(file->toStdString());
 }
 
@@ -778,11 +882,13 @@ bool PlanPage::OpenPlan(const std::string& file) {
     EnsureBuilt();
     const auto read = core::plan::ReadPlanFile(m_recorder.CardFiles(), file);
     if (!read.ok()) {
-        m_dialogs.ShowFileError(this, read.error().value_or(core::FileError(core::FileErrorCause::Generic, file)));
+        m_dialogs.ShowFileError(this,
+                                read.error().value_or(core::FileError(core::FileErrorCause::Generic, file)));
         return false;
     }
     if (read->error) {
-        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "%1 不是作息方案，没有打开：%2").arg(Qs(file), ErrorText(*read->error)));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "%1 不是作息方案，没有打开：%2")
+                                        .arg(Qs(file), ErrorText(*read->error)));
         return false;
     }
     const std::string& text = read->text;
@@ -790,7 +896,8 @@ bool PlanPage::OpenPlan(const std::string& file) {
     auto draft = core::plan::PlanDraft::Open(text, error);
     if (!draft) {
         // Nothing of the plan shown so far is lost for a file that is no plan.
-        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "%1 不是作息方案，没有打开：%2").arg(Qs(file), ErrorText(error)));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "%1 不是作息方案，没有打开：%2")
+                                        .arg(Qs(file), ErrorText(error)));
         return false;
     }
     m_draft = std::move(*draft);
@@ -802,7 +909,8 @@ bool PlanPage::OpenPlan(const std::string& file) {
 
 void PlanPage::ChooseSavePlan() {
     Collect();
-    const auto file = m_dialogs.AskSaveFile(this, QCoreApplication::translate("PlanTab", "保存作息方案"), QCoreApplication::translate("PlanTab", "作息方案 (*.json)"));
+    const auto file = m_dialogs.AskSaveFile(this, QCoreApplication::translate("PlanTab", "保存作息方案"),
+                                            QCoreApplication::translate("PlanTab", "作息方案 (*.json)"));
     if (!file || file->isEmpty()) return;
     std::string path = file->toStdString();
     if (!file->endsWith(QLatin1String(".json"), Qt::CaseInsensitive)) path += ".json";
@@ -813,10 +921,12 @@ bool PlanPage::SavePlan(const std::string& file) {
     EnsureBuilt();
     Collect();
     const std::string text = m_draft.Text();
-    const auto written = core::ReplaceFileContents(m_recorder.CardFiles(), file,
-                                                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const auto written =
+        core::ReplaceFileContents(m_recorder.CardFiles(), file,
+                                  std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!written.ok()) {
-        m_dialogs.ShowFileError(this, written.error().value_or(core::FileError(core::FileErrorCause::Generic, file)));
+        m_dialogs.ShowFileError(
+            this, written.error().value_or(core::FileError(core::FileErrorCause::Generic, file)));
         return false;
     }
     m_file = file;
@@ -838,7 +948,8 @@ bool PlanPage::OpenFolder(const std::string& folder) {
     m_folderEdit->setText(Qs(folder));
     // A write of several files cut short on this card is finished or undone before it is read.
     m_recorder.SettlePending(folder);
-    for (const QString& settled : SettlementMessages(m_recorder.TakeSettlements())) m_dialogs.ShowMessage(this, settled);
+    for (const QString& settled : SettlementMessages(m_recorder.TakeSettlements()))
+        m_dialogs.ShowMessage(this, settled);
     ShowSection(Section::Preview);
     ShowPreview();
     return true;
@@ -852,8 +963,8 @@ void PlanPage::AddBell() {
     std::vector<core::plan::BellForm> bells = m_draft.Bells();
     const int first = static_cast<int>(bells.size());
     for (const QString& file : files) {
-        core::plan::BellForm bell{Std(QFileInfo(file).completeBaseName()), {QFileInfo(file).fileName().toStdString()},
-                                  "1-16", 20};
+        core::plan::BellForm bell{
+            Std(QFileInfo(file).completeBaseName()), {QFileInfo(file).fileName().toStdString()}, "1-16", 20};
         const std::vector<std::string> names = BellNames(bells);
         for (int n = 2; std::find(names.begin(), names.end(), bell.name) != names.end(); ++n)
             bell.name = Std(QFileInfo(file).completeBaseName()) + " " + std::to_string(n);
@@ -870,7 +981,10 @@ void PlanPage::AddBell() {
 }
 
 void PlanPage::AddSeason() {
-    const auto name = m_dialogs.AskText(this, QCoreApplication::translate("PlanTab", "添加季节"), QCoreApplication::translate("PlanTab", "季节的名称（和作息表同名时，上学的日子响那个作息表）："), QString());
+    const auto name = m_dialogs.AskText(
+        this, QCoreApplication::translate("PlanTab", "添加季节"),
+        QCoreApplication::translate("PlanTab", "季节的名称（和作息表同名时，上学的日子响那个作息表）："),
+        QString());
     if (!name) return;
     Collect();
     m_draft.AddSeason(Std(*name));
@@ -895,11 +1009,13 @@ void PlanPage::EditedBell(QTableWidgetItem* item) {
 }
 
 void PlanPage::AddTimetable() {
-    const auto name = m_dialogs.AskText(this, QCoreApplication::translate("PlanTab", "添加作息表"), QCoreApplication::translate("PlanTab", "作息表的名称："), QString());
+    const auto name = m_dialogs.AskText(this, QCoreApplication::translate("PlanTab", "添加作息表"),
+                                        QCoreApplication::translate("PlanTab", "作息表的名称："), QString());
     if (!name) return;
     Collect();
     if (!m_draft.AddTimetable(Std(*name))) {
-        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "作息表要有名称，而且不能和已有的同名。"));
+        m_dialogs.ShowMessage(
+            this, QCoreApplication::translate("PlanTab", "作息表要有名称，而且不能和已有的同名。"));
         return;
     }
     m_timetable = Std(*name);
@@ -920,12 +1036,14 @@ void PlanPage::PastePeriods() {
         m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "请先添加作息表。"));
         return;
     }
-    const std::vector<core::plan::PeriodRow> rows = core::plan::PastedPeriods(QApplication::clipboard()->text().toStdString());
+    const std::vector<core::plan::PeriodRow> rows =
+        core::plan::PastedPeriods(QApplication::clipboard()->text().toStdString());
     if (rows.empty()) return;
     CollectTimetable();
     core::plan::TimetableForm form = m_draft.Timetable(m_timetable);
     // Pasted rows take the place of the chosen row and those after it, or come at the end.
-    const int at = m_periods->currentRow() < 0 ? static_cast<int>(form.periods.size()) : m_periods->currentRow();
+    const int at =
+        m_periods->currentRow() < 0 ? static_cast<int>(form.periods.size()) : m_periods->currentRow();
     form.periods.resize(static_cast<std::size_t>(at));
     form.periods.insert(form.periods.end(), rows.begin(), rows.end());
     m_draft.SetTimetable(m_timetable, form);
@@ -933,7 +1051,8 @@ void PlanPage::PastePeriods() {
 }
 
 void PlanPage::ChooseCalendarFile() {
-    const auto file = m_dialogs.AskOpenFile(this, QCoreApplication::translate("PlanTab", "节假日日历"), QCoreApplication::translate("PlanTab", "日历 (*.ics *.json)"));
+    const auto file = m_dialogs.AskOpenFile(this, QCoreApplication::translate("PlanTab", "节假日日历"),
+                                            QCoreApplication::translate("PlanTab", "日历 (*.ics *.json)"));
     if (!file || file->isEmpty()) return;
     m_calendarChoice->setCurrentIndex(2);
     m_calendarFile->setText(*file);
@@ -946,7 +1065,8 @@ bool PlanPage::Write() {
     Prepare();
     if (m_prepared.error) {
         GoTo(*m_prepared.error);
-        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "方案有错，什么都没有写入：\n%1").arg(ErrorText(*m_prepared.error)));
+        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "方案有错，什么都没有写入：\n%1")
+                                        .arg(ErrorText(*m_prepared.error)));
         return false;
     }
     if (m_folder.empty()) {
@@ -955,26 +1075,33 @@ bool PlanPage::Write() {
     }
     core::FileSystem& fs = m_recorder.CardFiles();
     m_recorder.SettlePending(m_folder);
-    for (const QString& settled : SettlementMessages(m_recorder.TakeSettlements())) m_dialogs.ShowMessage(this, settled);
+    for (const QString& settled : SettlementMessages(m_recorder.TakeSettlements()))
+        m_dialogs.ShowMessage(this, settled);
     const auto current = core::cardjson::ReadCardImage(fs, m_folder);
     if (!current.ok()) {
-        m_dialogs.ShowFileError(this, current.error().value_or(core::FileError(core::FileErrorCause::Generic, m_folder)));
+        m_dialogs.ShowFileError(
+            this, current.error().value_or(core::FileError(core::FileErrorCause::Generic, m_folder)));
         return false;
     }
-    const core::cardjson::CardImage image = core::plan::PlanImage(m_prepared.compiled, m_prepared.plan.general, *current);
+    const core::cardjson::CardImage image =
+        core::plan::PlanImage(m_prepared.compiled, m_prepared.plan.general, *current);
     const core::cardjson::ImportReport report =
         core::plan::WritePlan(fs, m_folder, image, m_draft.Text(), false, m_recorder);
     for (const QString& settled : SettlementMessages(report.settled)) m_dialogs.ShowMessage(this, settled);
     QStringList lines;
     for (const auto& file : report.files) {
-        const char* key = file.outcome == core::cardjson::ImportOutcome::Written     ? "import.written"
+        const char* key = file.outcome == core::cardjson::ImportOutcome::Written      ? "import.written"
                           : file.outcome == core::cardjson::ImportOutcome::RolledBack ? "import.rolled-back"
                                                                                       : "import.unchanged";
-        lines << Qs(core::CardFileName(file.id.kind, file.id.program)) + CardWordText("punct.colon") + CardWordText(key);
+        lines << Qs(core::CardFileName(file.id.kind, file.id.program)) + CardWordText("punct.colon") +
+                     CardWordText(key);
     }
     if (report.failure) {
-        m_dialogs.ShowFileError(this, report.failure->error.value_or(core::FileError(core::FileErrorCause::Generic, m_folder)));
-        m_dialogs.ShowMessage(this, QCoreApplication::translate("PlanTab", "没有写入作息方案，卡上的文件保持原样。\n%1").arg(lines.join(QLatin1Char('\n'))));
+        m_dialogs.ShowFileError(
+            this, report.failure->error.value_or(core::FileError(core::FileErrorCause::Generic, m_folder)));
+        m_dialogs.ShowMessage(
+            this, QCoreApplication::translate("PlanTab", "没有写入作息方案，卡上的文件保持原样。\n%1")
+                      .arg(lines.join(QLatin1Char('\n'))));
         ShowPreview();
         return false;
     }
@@ -983,8 +1110,10 @@ bool PlanPage::Write() {
         return file.outcome == core::cardjson::ImportOutcome::Written;
     });
     // Nothing written is not said as a write.
-    m_dialogs.ShowMessage(this, written ? QCoreApplication::translate("PlanTab", "作息方案已写入卡：\n%1").arg(lines.join(QLatin1Char('\n')))
-                                        : QCoreApplication::translate("PlanTab", "卡上已是这个方案编译的结果，没有改动。"));
+    m_dialogs.ShowMessage(
+        this, written ? QCoreApplication::translate("PlanTab", "作息方案已写入卡：\n%1")
+                            .arg(lines.join(QLatin1Char('\n')))
+                      : QCoreApplication::translate("PlanTab", "卡上已是这个方案编译的结果，没有改动。"));
     ShowPreview();
     return true;
 }

@@ -20,7 +20,8 @@ constexpr int kGap = 6;
 
 int DaysIn(int year, int month) {
     int days = 28;
-    for (core::holidays::CivilDate date{year, month, 28}; date.month == month; date = core::holidays::NextDay(date))
+    for (core::holidays::CivilDate date{year, month, 28}; date.month == month;
+         date = core::holidays::NextDay(date))
         days = date.day;
     return days;
 }
@@ -85,7 +86,8 @@ void YearCalendar::paintEvent(QPaintEvent*) {
                          QCoreApplication::translate("PlanTab", "%1 月").arg(month));
         painter.setPen(palette().color(QPalette::PlaceholderText));
         for (int day = 0; day < 7 && day < initials.size(); ++day)
-            painter.drawText(QRect(area.left() + day * cell, area.top() + cell, cell, cell), Qt::AlignCenter, initials.mid(day, 1));
+            painter.drawText(QRect(area.left() + day * cell, area.top() + cell, cell, cell), Qt::AlignCenter,
+                             initials.mid(day, 1));
         for (int day = 1; day <= DaysIn(m_year, month); ++day) {
             const QRect box = DayRect({month, day}).adjusted(0, 0, -1, -1);
             painter.fillRect(box, m_colouring ? m_colouring({month, day}) : palette().color(QPalette::Base));

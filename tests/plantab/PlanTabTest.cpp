@@ -5,17 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <memory>
@@ -140,8 +140,9 @@ TEST_F(PlanTabTest, IsTheSixthTabWithEveryControlTagged) {
     for (QWidget* control : Page().findChildren<QWidget*>()) {
         const bool isControl = qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
                                qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control) ||
-                               qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QGroupBox*>(control) ||
-                               qobject_cast<QTabWidget*>(control) || qobject_cast<QAbstractItemView*>(control) ||
+                               qobject_cast<QAbstractSpinBox*>(control) ||
+                               qobject_cast<QGroupBox*>(control) || qobject_cast<QTabWidget*>(control) ||
+                               qobject_cast<QAbstractItemView*>(control) ||
                                qobject_cast<pages::YearCalendar*>(control);
         // The parts of a compound control (a spin box's line, a table's header) are the control's.
         bool part = qobject_cast<QHeaderView*>(control) != nullptr;
@@ -166,13 +167,14 @@ TEST_F(PlanTabTest, TheSchoolsPlanOpenedAndWrittenIsWhatThePlanWriteMakes) {
     OpenCard();
     // The preview names what changes before anything is written.
     EXPECT_TRUE(Page().PreviewTexts().filter(QStringLiteral("SCH01 第一组程序")).size() > 0);
-    EXPECT_TRUE(Page().PreviewTexts().contains(
-        QStringLiteral("不动的文件：SCH02.DAT、SCH03.DAT、SCH04.DAT、SPSCH05.DAT、SPSCH06.DAT、SDATE05.DAT、SDATE06.DAT")));
+    EXPECT_TRUE(Page().PreviewTexts().contains(QStringLiteral(
+        "不动的文件：SCH02.DAT、SCH03.DAT、SCH04.DAT、SPSCH05.DAT、SPSCH06.DAT、SDATE05.DAT、SDATE06.DAT")));
     EXPECT_TRUE(Files(card.path())[0] == std::nullopt);
 
     Click(kWrite);
     ASSERT_FALSE(dialogs.Messages().isEmpty());
-    EXPECT_TRUE(dialogs.Messages().back().startsWith(QStringLiteral("作息方案已写入卡："))) << dialogs.Messages().back().toStdString();
+    EXPECT_TRUE(dialogs.Messages().back().startsWith(QStringLiteral("作息方案已写入卡：")))
+        << dialogs.Messages().back().toStdString();
     EXPECT_TRUE(dialogs.FileErrors().empty());
     ExpectTheSchoolsCard();
     EXPECT_TRUE(Page().PreviewTexts().contains(QStringLiteral("卡上已是这个方案编译的结果，没有改动。")));
@@ -203,15 +205,18 @@ TEST_F(PlanTabTest, TheSchoolsPlanEnteredInTheTabIsWhatThePlanWriteMakes) {
 
     // The timetables, pasted from a spreadsheet.
     const QString summer = QStringLiteral(
-        "早读\t07:30\t07:55\n第一节\t08:00\t08:45\n第二节\t08:55\t09:40\n课间操\t09:40\t10:05\t无\n第三节\t10:05\t10:50\n"
+        "早读\t07:30\t07:55\n第一节\t08:00\t08:45\n第二节\t08:55\t09:40\n"
+        "课间操\t09:40\t10:05\t无\n第三节\t10:05\t10:50\n"
         "第四节\t11:00\t11:45\n");
     const QString timetables[][2] = {
         {QStringLiteral("夏季"), summer + QStringLiteral("第五节\t14:00\t14:45\n第六节\t14:55\t15:40\n"
                                                          "第七节\t15:50\t16:35\n第八节\t16:45\t17:30\n")},
         {QStringLiteral("冬季"), summer + QStringLiteral("第五节\t13:30\t14:15\n第六节\t14:25\t15:10\n"
                                                          "第七节\t15:20\t16:05\n第八节\t16:15\t17:00\n")},
-        {QStringLiteral("周六"), QStringLiteral("早读\t07:30\t07:55\n第一节\t08:00\t08:45\n第二节\t08:55\t09:40\n")},
-        {QStringLiteral("考试"), QStringLiteral("上午场\t08:30\t10:30\n下午场\t14:30\t16:30\n晚场\t19:00\t21:00\n")},
+        {QStringLiteral("周六"),
+         QStringLiteral("早读\t07:30\t07:55\n第一节\t08:00\t08:45\n第二节\t08:55\t09:40\n")},
+        {QStringLiteral("考试"),
+         QStringLiteral("上午场\t08:30\t10:30\n下午场\t14:30\t16:30\n晚场\t19:00\t21:00\n")},
     };
     for (const auto& [name, rows] : timetables) {
         dialogs.AnswerText(name);
@@ -241,7 +246,8 @@ TEST_F(PlanTabTest, TheSchoolsPlanEnteredInTheTabIsWhatThePlanWriteMakes) {
     EXPECT_EQ(*entered.plan, plantest::PlanOf(plantest::School()));
 
     Click(kWrite);
-    EXPECT_TRUE(dialogs.Messages().back().startsWith(QStringLiteral("作息方案已写入卡："))) << dialogs.Messages().back().toStdString();
+    EXPECT_TRUE(dialogs.Messages().back().startsWith(QStringLiteral("作息方案已写入卡：")))
+        << dialogs.Messages().back().toStdString();
     ExpectTheSchoolsCard();
 
     // Saved, the plan opens again as it was entered.
@@ -250,6 +256,24 @@ TEST_F(PlanTabTest, TheSchoolsPlanEnteredInTheTabIsWhatThePlanWriteMakes) {
     dialogs.AnswerOpenFile(QString::fromStdString(plans / "entered.json"));
     Click(kOpen);
     EXPECT_EQ(core::plan::ReadPlan(Page().Draft().Text()).plan, entered.plan);
+}
+
+// An amplifier on two outputs keeps both when the tab edits the plan: the choice holds every set
+// of outputs, not one output each.
+TEST_F(PlanTabTest, AnAmplifierOnTwoOutputsKeepsBoth) {
+    plantest::Json school = plantest::School();
+    school["amplifier"]["power"] = {"power1", "power3"};
+    const std::string text = school.dump();
+    testsupport::WriteFileBytes(planFile, {text.begin(), text.end()});
+    dialogs.AnswerOpenFile(QString::fromStdString(planFile));
+    Click(kOpen);
+    EXPECT_EQ(Control<QComboBox>(kAmplifierPower).currentText(), QStringLiteral("电源1+电源3"));
+
+    Control<QSpinBox>(kAmplifierBefore).setValue(15);
+    const auto edited = core::plan::ReadPlan(Page().Draft().Text());
+    ASSERT_TRUE(edited.plan);
+    school["amplifier"]["before-minutes"] = 15;
+    EXPECT_EQ(*edited.plan, plantest::PlanOf(school));
 }
 
 TEST_F(PlanTabTest, APlanWithAMistakeWritesNothingAndNamesItsPlace) {
@@ -273,7 +297,8 @@ TEST_F(PlanTabTest, APlanWithAMistakeWritesNothingAndNamesItsPlace) {
     testsupport::WriteFileBytes(plans / "broken.json", {'{', '"', 'y'});
     dialogs.AnswerOpenFile(QString::fromStdString(plans / "broken.json"));
     Click(kOpen);
-    EXPECT_TRUE(dialogs.Messages().back().contains(QStringLiteral("不是作息方案"))) << dialogs.Messages().back().toStdString();
+    EXPECT_TRUE(dialogs.Messages().back().contains(QStringLiteral("不是作息方案")))
+        << dialogs.Messages().back().toStdString();
     EXPECT_EQ(Control<QLineEdit>(kName).text(), QStringLiteral("第一实验小学 2026 年作息"));
 
     // A plan whose parts have the wrong shape opens, says where, and writes nothing.
@@ -284,7 +309,8 @@ TEST_F(PlanTabTest, APlanWithAMistakeWritesNothingAndNamesItsPlace) {
     Click(kOpen);
     EXPECT_EQ(Page().ProblemTexts().size(), 1);
     Click(kWrite);
-    EXPECT_TRUE(dialogs.Messages().back().startsWith(QStringLiteral("方案有错，什么都没有写入"))) << dialogs.Messages().back().toStdString();
+    EXPECT_TRUE(dialogs.Messages().back().startsWith(QStringLiteral("方案有错，什么都没有写入")))
+        << dialogs.Messages().back().toStdString();
     for (const auto& file : Files(card.path())) EXPECT_FALSE(file);
 }
 
@@ -297,10 +323,13 @@ TEST_F(PlanTabTest, TheCalendarTellsWhatRingsOnADay) {
         const char* said;
         std::vector<const char*> bells;  // the first few
     } cases[] = {
-        {{6, 22}, "06-22 星期一：期末考试（考试）",
+        {{6, 22},
+         "06-22 星期一：期末考试（考试）",
          {"08:10:00 – 21:10:30  功放", "08:20:00 – 08:20:20  预备铃.mp3", "08:30:00 – 08:30:30  考试铃.mp3"}},
         {{10, 1}, "10-01 星期四：放假（不响铃）", {}},
-        {{10, 10}, "10-10 星期六：调休上班（冬季）", {"07:18:00 – 17:10:20  功放", "07:28:00 – 07:28:20  预备铃.mp3"}},
+        {{10, 10},
+         "10-10 星期六：调休上班（冬季）",
+         {"07:18:00 – 17:10:20  功放", "07:28:00 – 07:28:20  预备铃.mp3"}},
         {{11, 3}, "11-03 星期二：冬季（冬季）", {"07:18:00 – 17:10:20  功放"}},
         {{3, 1}, "03-01 星期日：冬季（不响铃）", {}},
     };

@@ -10,7 +10,8 @@ namespace cardtool {
 
 namespace {
 
-std::nullopt_t RefusePlan(const std::string& command, const std::string& file, const core::plan::PlanError& error) {
+std::nullopt_t RefusePlan(const std::string& command, const std::string& file,
+                          const core::plan::PlanError& error) {
     Complain(command, file + ": " + core::plan::PlanErrorText(error));
     return std::nullopt;
 }
